@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// An object template read from a JSON file (a prefab under assets/prefabs/, a level template
+// under assets/LEVELS/): an object tree with components and their template values. It can be
+// instantiated any number of times.
+class Template {
+public:
+    Template(std::string name, std::string file, nlohmann::json root);
+
+    const std::string& name() const { return name_; }
+    const std::string& file() const { return file_; }
+    const nlohmann::json& root() const { return root_; }
+    // Whether the template's root object carries a component of the given type name (short or
+    // full).
+    bool RootHasComponent(std::string_view typeName) const;
+
+private:
+    std::string name_;
+    std::string file_;
+    nlohmann::json root_;
+};
+
+// Makes a copy of the template's object tree under `parent` (at the loaded scene's root when
+// null), at its template placement relative to the parent. The copy's components come alive
+// at once when the copy is active. Null, with a logged error, if the template is malformed.
+GameObject* Instantiate(const Template& asset, GameObject* parent = nullptr);
+GameObject* Instantiate(const Template& asset, GameObject* parent, Vec3 worldPosition,
+                        Quat worldRotation);
+
+// Templates by name, read once and kept for the run.
+class TemplateLibrary {
+public:
+    // The template assets/prefabs/<name>.json, or the file `<folder>/<name>.json` when the name
+    // has a folder ("LEVELS/Level1"); null, with a logged error, if missing or malformed.
+    static const Template* Get(std::string_view name);
+    // Every template of a folder under assets/ ("LEVELS"), in file-name order.
+    static std::vector<const Template*> LoadFolder(std::string_view folder);
+    // The folder all assets are read from: $SPINDREL_ASSETS if set, else the source tree's.
+    static std::string AssetRoot();
+    static void SetAssetRoot(std::string root);
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/object.h"
+#include "engine/type_name.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class TemplateReader;
+struct Collision;
+
+// Behaviour hung on a game object. The world calls the steps below; every one does nothing
+// unless overridden. Creation (Awake) runs when the component comes alive in an active
+// hierarchy; Start runs once before the first Update.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return isEnabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Full type name, namespaces included, of the concrete class.
+    virtual std::string_view TypeName() const = 0;
+
+    // Timed routines run on behalf of this component; they end when its object is deactivated
+    // or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Takes this component's template values from a scene or template file.
+    virtual void Load(const TemplateReader& /*values*/) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool isEnabled_ = true;
+    bool isAwake_ = false;
+    bool isStarted_ = false;
+    bool isEnableNotified_ = false;  // OnEnable sent without a matching OnDisable
+    bool isPendingDestroy_ = false;
+    std::size_t liveIndex_ = static_cast<std::size_t>(-1);  // place in the world's update list
+};
+
+// Components derive from this to get their type name filled in.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::string_view TypeName() const override { return engine::TypeName<Derived>(); }
+};
+
+}  // namespace engine

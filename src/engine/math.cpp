@@ -1,0 +1,107 @@
+#include "engine/math.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    Vec3 n = axis.Normalized();
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(Vec3 d) {
+    return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) *
+           AngleAxis(d.z, Vec3::Forward());
+}
+
+Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+    Vec3 f = forward.Normalized();
+    if (f.SqrLength() < 1e-12f) return Identity();
+    Vec3 r = Cross(up, f).Normalized();
+    if (r.SqrLength() < 1e-12f) r = Cross(Vec3::Forward(), f).Normalized();
+    Vec3 u = Cross(f, r);
+    // Rotation matrix with columns r, u, f to quaternion.
+    float trace = r.x + u.y + f.z;
+    Quat q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
+}
+
+static float WrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0) d += 360.0f;
+    // Values a hair under 360 read as 0, so that whole turns compare equal.
+    return d >= 359.9995f ? 0.0f : d;
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler(): q = Ry * Rx * Rz.
+    float sinX = 2 * (w * x - y * z);
+    sinX = Clamp(sinX, -1, 1);
+    float ex = std::asin(sinX);
+    float ey, ez;
+    if (std::fabs(sinX) < 0.9999f) {
+        ey = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
+        ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    } else {
+        ey = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z));
+        ez = 0;
+    }
+    return {WrapDegrees(ex * kRadToDeg), WrapDegrees(ey * kRadToDeg), WrapDegrees(ez * kRadToDeg)};
+}
+
+Quat Quat::Normalized() const {
+    float len = std::sqrt(x * x + y * y + z * z + w * w);
+    if (len < 1e-12f) return Identity();
+    return {x / len, y / len, z / len, w / len};
+}
+
+Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vec3 operator*(Quat q, Vec3 v) {
+    Vec3 u{q.x, q.y, q.z};
+    Vec3 t = Cross(u, v) * 2.0f;
+    return v + t * q.w + Cross(u, t);
+}
+
+float Angle(Quat a, Quat b) {
+    float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+}
+
+Quat Slerp(Quat a, Quat b, float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        return Quat{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)}
+            .Normalized();
+    }
+    float theta = std::acos(d);
+    float sa = std::sin((1 - t) * theta) / std::sin(theta);
+    float sb = std::sin(t * theta) / std::sin(theta);
+    return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
+}
+
+}  // namespace engine

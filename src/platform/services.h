@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs.h"
+
+namespace platform {
+
+// ---- analytics and attribution ---------------------------------------------------------
+
+enum class AnalyticsCall { Event, LevelStarted, LevelCompleted, Attribution };
+
+using ParamValue = std::variant<std::string, int32_t, double>;
+
+struct AnalyticsRecord {
+    double t = 0;  // game seconds when the call was made
+    AnalyticsCall call = AnalyticsCall::Event;
+    std::string type;  // event name, or the attribution token
+    int32_t level = 0;
+    std::vector<std::pair<std::string, ParamValue>> params;  // in the order set
+};
+
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void Record(const AnalyticsRecord& record) = 0;
+};
+
+// ---- remote configuration --------------------------------------------------------------
+
+// Values the publisher may tune; every getter gives `def` for a missing key or a value of
+// another type.
+class RemoteConfigSource {
+public:
+    virtual ~RemoteConfigSource() = default;
+    virtual std::string GetString(std::string_view key, std::string_view def) const = 0;
+    virtual int32_t GetInt(std::string_view key, int32_t def) const = 0;
+    virtual bool GetBool(std::string_view key, bool def) const = 0;
+    virtual float GetFloat(std::string_view key, float def) const = 0;
+    virtual void Set(std::string_view key, nlohmann::json value) = 0;
+};
+
+// ---- wall clock ------------------------------------------------------------------------
+
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    // Microseconds since 1970-01-01 00:00:00 UTC.
+    virtual int64_t NowUnixMicros() const = 0;
+    // Offset of local time from UTC, in seconds, at the given instant, in the zone in force.
+    virtual int32_t UtcOffsetSeconds(int64_t unixSeconds) const = 0;
+};
+
+// ---- stand-ins for store services ------------------------------------------------------
+
+class HapticsService {
+public:
+    virtual ~HapticsService() = default;
+    virtual void Play(int kind) = 0;
+};
+
+class ReviewService {
+public:
+    virtual ~ReviewService() = default;
+    virtual void RequestFlow() = 0;
+    virtual void LaunchFlow() = 0;
+};
+
+// The back ends the running game talks to; the program (game window, simulator, test)
+// installs them before the first scene loads. Pointers are borrowed, never owned.
+struct Services {
+    engine::PrefsStore* prefs = nullptr;
+    RemoteConfigSource* remote = nullptr;
+    AnalyticsSink* analytics = nullptr;
+    WallClock* clock = nullptr;
+    HapticsService* haptics = nullptr;
+    ReviewService* review = nullptr;
+};
+
+void InstallServices(const Services& services);
+const Services& CurrentServices();
+
+}  // namespace platform
