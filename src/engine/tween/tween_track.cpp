@@ -1,0 +1,93 @@
+#include "engine/tween/tween_track.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/random.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T Sum(T a, T b) {
+    return a + b;
+}
+Color Sum(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+
+// Exact at both ends: a + (b - a) * 1 need not give b back in floating point. Eased progress
+// may leave [0, 1], so nothing is clamped.
+template <class T>
+T Between(T a, T b, float e) {
+    if (e == 0.0f) return a;
+    if (e == 1.0f) return b;
+    return Lerp(a, b, e);
+}
+
+template <class T>
+void Start(ValueTrack<T>& track, bool isRelative) {
+    track.start = track.get();
+    if (isRelative) track.to = Sum(track.start, track.to);
+}
+
+void Start(RotationTrack& track, bool isRelative) {
+    track.start = track.get();
+    track.startEuler = track.start.EulerAngles();
+    if (isRelative) track.toEuler = track.startEuler + track.toEuler;
+    track.to = Quat::Euler(track.toEuler);
+}
+
+// Each swing heads roughly back the way the last came, by up to `randomness` degrees off.
+void Start(ShakeTrack& track, bool /*isRelative*/) {
+    track.origin = track.get();
+    track.points.clear();
+    track.points.push_back({});
+    float angle = Random::Range(0.0f, 360.0f);
+    for (int k = 1; k < track.segments; ++k) {
+        float size = track.isFading ? float(track.segments - k) / float(track.segments) : 1.0f;
+        float radians = angle * kDegToRad;
+        Vec3 swing{std::cos(radians) * track.strength.x, std::sin(radians) * track.strength.y,
+                   Random::Range(-1.0f, 1.0f) * track.strength.z};
+        track.points.push_back(swing * size);
+        angle += 180.0f + Random::Range(-track.randomness, track.randomness);
+    }
+    track.points.push_back({});
+}
+
+void Start(SequenceTrack& /*track*/, bool /*isRelative*/) {}
+
+template <class T>
+void Apply(ValueTrack<T>& track, float e) {
+    track.set(Between(track.start, track.to, e));
+}
+
+void Apply(RotationTrack& track, float e) {
+    if (e == 0.0f || e == 1.0f) {
+        track.set(e == 0.0f ? track.start : track.to);
+    } else if (track.mode == RotateMode::Shortest) {
+        track.set(Slerp(track.start, track.to, e));
+    } else {
+        track.set(Quat::Euler(Lerp(track.startEuler, track.toEuler, e)));
+    }
+}
+
+void Apply(ShakeTrack& track, float e) {
+    float x = Clamp(e, 0, 1) * float(track.segments);
+    int k = std::min(int(x), track.segments - 1);
+    track.set(track.origin + Lerp(track.points[k], track.points[k + 1], x - float(k)));
+}
+
+void Apply(SequenceTrack& /*track*/, float /*e*/) {}
+
+}  // namespace
+
+void StartTrack(TweenTrack& track, bool isRelative) {
+    std::visit([isRelative](auto& t) { Start(t, isRelative); }, track);
+}
+
+void ApplyTrack(TweenTrack& track, float e) {
+    std::visit([e](auto& t) { Apply(t, e); }, track);
+}
+
+}  // namespace engine
