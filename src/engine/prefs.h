@@ -40,6 +40,7 @@ public:
 };
 
 // Static access to the installed store, the way game code calls the engine's own store.
+// With no store installed, reads give their defaults and writes are dropped.
 class PlayerPrefs {
 public:
     static void Install(PrefsStore* store);

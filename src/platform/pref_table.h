@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs.h"
+
+namespace platform {
+
+// The in-memory semantics every preferences store shares: a read of a missing key, or of a
+// key written with another kind, gives the default; a write replaces value and kind.
+class PrefTable {
+public:
+    int GetInt(std::string_view key, int def) const;
+    float GetFloat(std::string_view key, float def) const;
+    std::string GetString(std::string_view key, std::string_view def) const;
+    bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+    // Returns the stored key, which lives as long as the table, or null when the write left
+    // value and kind exactly as they were.
+    const std::string* Set(std::string_view key, engine::PrefValue value);
+
+    std::vector<engine::PrefEntry> Entries() const;
+    // The value under a key that is known to be there.
+    const engine::PrefValue& At(const std::string& key) const { return values_.find(key)->second; }
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
+    std::map<std::string, engine::PrefValue, std::less<>> values_;
+};
+
+}  // namespace platform
