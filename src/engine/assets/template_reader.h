@@ -1,23 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <type_traits>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_error.h"
+#include "engine/assets/load_context.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/type_name.h"
 
 namespace engine {
 
 class GameObject;
-class Component;
 class Template;
-class LoadContext;
 
 // A reference to an object template (a prefab file under assets/prefabs/, or a level template)
 // by name; resolved when read.
@@ -28,12 +29,15 @@ struct TemplateRef {
 
 // Reads the template values of one component (or of one nested record) from its JSON object.
 // Every Read leaves `out` unchanged when the key is absent, so a component's defaults stand;
-// a value of the wrong shape throws AssetError with the key's place in the file.
+// a value of the wrong shape throws AssetError with the key's place in the file. Components
+// are read once every object and component of the file exists, so references resolve at once.
 class TemplateReader {
 public:
-    TemplateReader(const nlohmann::json& node, std::string where, LoadContext& context);
+    TemplateReader(const nlohmann::json& node, std::string where, const LoadContext& context);
 
     bool Has(std::string_view key) const;
+    // Fails on the first key not in `allowed`, so that a misspelt key is not silently ignored.
+    void RequireKnownKeys(std::initializer_list<std::string_view> allowed) const;
     const nlohmann::json& Raw() const { return node_; }
     const std::string& Where() const { return where_; }
 
@@ -43,10 +47,11 @@ public:
     void Read(std::string_view key, float& out) const;
     void Read(std::string_view key, double& out) const;
     void Read(std::string_view key, std::string& out) const;
-    void Read(std::string_view key, Vec2& out) const;
-    void Read(std::string_view key, Vec3& out) const;   // [x, y, z]
-    void Read(std::string_view key, Color& out) const;  // [r, g, b] or [r, g, b, a], 0..1, or "#rrggbb[aa]"
-    void Read(std::string_view key, TemplateRef& out) const;
+    void Read(std::string_view key, Vec2& out) const;  // [x, y]
+    void Read(std::string_view key, Vec3& out) const;  // [x, y, z]
+    // [r, g, b] or [r, g, b, a] with parts in 0..1, or "#rrggbb[aa]".
+    void Read(std::string_view key, Color& out) const;
+    void Read(std::string_view key, TemplateRef& out) const;  // a template name or null
     void Read(std::string_view key, std::vector<int>& out) const;
     void Read(std::string_view key, std::vector<int64_t>& out) const;
     void Read(std::string_view key, std::vector<float>& out) const;
@@ -55,24 +60,30 @@ public:
     void Read(std::string_view key, std::vector<Vec3>& out) const;
     void Read(std::string_view key, std::vector<Color>& out) const;
     void Read(std::string_view key, std::vector<TemplateRef>& out) const;
+    // A layer mask: a bit set as an integer, or a list of layer names and numbers.
+    void ReadLayerMask(std::string_view key, uint32_t& out) const;
 
     // A reference to another object of the same file by its path from the file's root
-    // ("Board1/Slots/Slot0"); set once the whole file is built. Handle<GameObject> takes the
-    // object, any other Handle<T> the first T on it.
+    // ("Board1/Slots/Slot0"), or null for none. A path that leads nowhere is an error.
+    // Handle<GameObject> takes the object, any other Handle<T> the first T on it.
     template <class T>
     void Read(std::string_view key, Handle<T>& out) const {
-        ReadReference(key, [&out](GameObject* object) { out = Find<T>(object); });
+        if (const nlohmann::json* value = Value(key)) out = Take<T>(*value, key, kNoIndex);
     }
     template <class T>
     void Read(std::string_view key, std::vector<Handle<T>>& out) const {
-        std::size_t count = ReferenceCount(key);
-        out.assign(count, Handle<T>{});
-        for (std::size_t i = 0; i < count; ++i) {
-            ReadReferenceAt(key, i, [&out, i](GameObject* object) { out[i] = Find<T>(object); });
+        const nlohmann::json* value = Value(key);
+        if (!value) return;
+        if (!value->is_array()) Fail(key, "expected a list of object paths");
+        std::vector<Handle<T>> found;
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            found.push_back(Take<T>((*value)[i], key, static_cast<long>(i)));
         }
+        out = std::move(found);
     }
 
-    // A nested record, or each record of a list, read with the same rules.
+    // A nested record, or each record of a list, read with the same rules. An absent key gives
+    // an empty record or no records.
     TemplateReader Child(std::string_view key) const;
     std::vector<TemplateReader> Items(std::string_view key) const;
 
@@ -80,18 +91,23 @@ public:
     [[noreturn]] void Fail(std::string_view key, std::string_view what) const;
 
 private:
-    template <class T>
-    static Handle<T> Find(GameObject* object);
+    static constexpr long kNoIndex = -1;
 
-    void ReadReference(std::string_view key, std::function<void(GameObject*)> set) const;
-    void ReadReferenceAt(std::string_view key, std::size_t index,
-                         std::function<void(GameObject*)> set) const;
-    std::size_t ReferenceCount(std::string_view key) const;
+    template <class T>
+    Handle<T> Take(const nlohmann::json& value, std::string_view key, long index) const;
+    template <class T>
+    void ReadScalar(std::string_view key, T& out) const;
+    template <class T>
+    void ReadList(std::string_view key, std::vector<T>& out) const;
+
+    // The object a path names, null for a null value.
+    GameObject* Resolve(const nlohmann::json& value, std::string_view key, long index) const;
+    [[noreturn]] void FailAt(std::string_view key, long index, std::string_view what) const;
     const nlohmann::json* Value(std::string_view key) const;
 
     const nlohmann::json& node_;
     std::string where_;
-    LoadContext& context_;
+    const LoadContext& context_;
 };
 
 }  // namespace engine
@@ -100,12 +116,19 @@ private:
 
 namespace engine {
 template <class T>
-Handle<T> TemplateReader::Find(GameObject* object) {
+Handle<T> TemplateReader::Take(const nlohmann::json& value, std::string_view key,
+                               long index) const {
+    GameObject* object = Resolve(value, key, index);
     if (!object) return {};
     if constexpr (std::is_same_v<T, GameObject>) {
         return Handle<GameObject>(object);
     } else {
-        return Handle<T>(object->GetComponent<T>());
+        T* found = object->GetComponent<T>();
+        if (!found) {
+            FailAt(key, index, "'" + value.template get<std::string>() + "' has no " +
+                                   std::string(engine::TypeName<T>()));
+        }
+        return Handle<T>(found);
     }
 }
 }  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/assets/project_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "engine/assets/project_names.h"
+#include "engine/assets/template_files.h"
+#include "engine/assets/template_reader.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+using LayerList = std::array<std::string, LayerNames::kCount>;
+
+int ParseLayerNumber(std::string_view text) {
+    int number = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    bool isWhole = ec == std::errc() && end == text.data() + text.size();
+    return isWhole && number >= 0 && number < LayerNames::kCount ? number : -1;
+}
+
+LayerList ReadLayers(const TemplateReader& settings) {
+    TemplateReader layers = settings.Child("layers");
+    LayerList names;
+    for (const auto& item : layers.Raw().items()) {
+        int number = ParseLayerNumber(item.key());
+        if (number < 0) layers.Fail(item.key(), "a layer number is 0..31");
+        std::string& name = names[static_cast<std::size_t>(number)];
+        layers.Read(item.key(), name);
+        if (name.empty()) layers.Fail(item.key(), "a layer name cannot be empty");
+        if (std::count(names.begin(), names.end(), name) > 1) {
+            layers.Fail(item.key(), "another layer is named '" + name + "'");
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string LoadProjectSettings(World& world) {
+    std::string label = AssetLabel("project.json");
+    try {
+        std::string text;
+        if (!ReadAssetFile("project.json", text)) {
+            throw AssetError(label + ": cannot read the file");
+        }
+        nlohmann::json doc = ParseAssetJson(text, label);
+        if (!doc.is_object()) throw AssetError(label + ": expected an object");
+        LoadContext context(label, nullptr);
+        TemplateReader settings(doc, "", context);
+        settings.RequireKnownKeys({"buildScenes", "layers", "tags"});
+        std::vector<std::string> scenes;
+        std::vector<std::string> tags;
+        settings.Read("buildScenes", scenes);
+        settings.Read("tags", tags);
+        LayerList layers = ReadLayers(settings);
+
+        world.SetBuildScenes(std::move(scenes));
+        TagNames::Set(std::move(tags));
+        LayerNames::Reset();
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if (!layers[i].empty()) LayerNames::Set(static_cast<int>(i), std::move(layers[i]));
+        }
+        return {};
+    } catch (const AssetError& e) {
+        LogError(e.what());
+        return e.what();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Reads assets/project.json: {"buildScenes": [names by build index], "layers": {"8": "Ground",
+// ...}, "tags": [names]}. Sets the world's build scenes, the layer names and the tag list.
+// Returns an empty text, or the error, which is also logged; nothing changes on an error.
+std::string LoadProjectSettings(World& world);
+
+}  // namespace engine
