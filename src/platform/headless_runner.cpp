@@ -16,7 +16,7 @@ std::string HeadlessRunner::LoadScene(std::string_view name) { return world_.Loa
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames && !world_.isQuitRequested(); ++i) {
         world_.Step(frameTime_);
-        if (clock_) clock_->Advance(static_cast<int64_t>(std::llround(frameTime_ * 1e6)));
+        MoveClock(frameTime_);
     }
 }
 
@@ -89,7 +89,14 @@ void HeadlessRunner::Resume() { world_.Resume(); }
 
 void HeadlessRunner::PassTime(double seconds) {
     world_.time().realtimeSinceStartup += seconds;
-    if (clock_) clock_->Advance(static_cast<int64_t>(std::llround(seconds * 1e6)));
+    MoveClock(seconds);
+}
+
+void HeadlessRunner::MoveClock(double seconds) {
+    // Whole microseconds of the running total, so that frame times do not drift the clock.
+    auto before = std::llround(clockSeconds_ * 1e6);
+    clockSeconds_ += seconds;
+    if (clock_) clock_->Advance(std::llround(clockSeconds_ * 1e6) - before);
 }
 
 void HeadlessRunner::Quit() { world_.Quit(); }

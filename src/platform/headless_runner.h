@@ -58,10 +58,13 @@ public:
     void AdvanceClock(int64_t micros);
 
 private:
+    void MoveClock(double seconds);
+
     engine::World& world_;
     float frameTime_;
     SettableClock* clock_ = nullptr;
     engine::Vec2 pointer_;
+    double clockSeconds_ = 0;
 };
 
 }  // namespace platform
