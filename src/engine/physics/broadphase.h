@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+struct BroadphaseEntry {
+    Aabb bounds;
+    uint64_t serial = 0;  // tie-break that keeps the order the same on every run
+    uint32_t slot = 0;
+};
+
+struct CandidatePair {
+    uint32_t first = 0;
+    uint32_t second = 0;
+};
+
+// Sweep and prune along the axis on which the boxes spread most. Reorders `entries`; appends
+// the slots of every pair of overlapping bounds to `pairs`, each pair once.
+void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<CandidatePair>& pairs);
+
+}  // namespace engine
