@@ -6,6 +6,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
+#include "engine/physics/layers.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_builder.h"
 #include "engine/assets/template.h"
@@ -76,7 +77,7 @@ protected:
     void TearDown() override {
         engine::SetLogSink(previousSink);
         engine::TemplateLibrary::SetAssetRoot("");
-        engine::LayerNames::Reset();
+        engine::Layers::Reset();
         engine::TagNames::Set({});
     }
     // Loads the scene "Bad" from `text`.

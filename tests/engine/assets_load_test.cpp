@@ -6,6 +6,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
+#include "engine/physics/layers.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_builder.h"
 #include "engine/assets/template.h"
@@ -63,7 +64,7 @@ protected:
         journal = nullptr;
         engine::SetLogSink(previousSink);
         engine::TemplateLibrary::SetAssetRoot("");
-        engine::LayerNames::Reset();
+        engine::Layers::Reset();
         engine::TagNames::Set({});
     }
     GameObject* Find(std::string_view path) const { return world.Find(path); }
@@ -79,8 +80,8 @@ protected:
 
 TEST_F(AssetsLoadTest, ProjectSettingsGiveBuildScenesAndLayers) {
     EXPECT_EQ(world.buildScenes(), (std::vector<std::string>{"Nested", "Values"}));
-    EXPECT_EQ(engine::LayerNames::ToLayer("Gear"), 9);
-    EXPECT_EQ(engine::LayerNames::ToName(8), "Ground");
+    EXPECT_EQ(engine::Layers::Find("Gear"), 9);
+    EXPECT_EQ(engine::Layers::Name(8), "Ground");
     EXPECT_TRUE(engine::TagNames::IsKnown("Slot"));
     EXPECT_FALSE(engine::TagNames::IsKnown("Slott"));
 }

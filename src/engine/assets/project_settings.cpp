@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/assets/project_names.h"
+#include "engine/physics/layers.h"
 #include "engine/assets/template_files.h"
 #include "engine/assets/template_reader.h"
 #include "engine/log.h"
@@ -13,13 +14,13 @@
 namespace engine {
 namespace {
 
-using LayerList = std::array<std::string, LayerNames::kCount>;
+using LayerList = std::array<std::string, Layers::kCount>;
 
 int ParseLayerNumber(std::string_view text) {
     int number = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     bool isWhole = ec == std::errc() && end == text.data() + text.size();
-    return isWhole && number >= 0 && number < LayerNames::kCount ? number : -1;
+    return isWhole && number >= 0 && number < Layers::kCount ? number : -1;
 }
 
 LayerList ReadLayers(const TemplateReader& settings) {
@@ -60,9 +61,9 @@ std::string LoadProjectSettings(World& world) {
 
         world.SetBuildScenes(std::move(scenes));
         TagNames::Set(std::move(tags));
-        LayerNames::Reset();
+        Layers::Reset();
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            if (!layers[i].empty()) LayerNames::Set(static_cast<int>(i), std::move(layers[i]));
+            if (!layers[i].empty()) Layers::Set(static_cast<int>(i), std::move(layers[i]));
         }
         return {};
     } catch (const AssetError& e) {

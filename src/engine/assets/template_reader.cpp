@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/assets/project_names.h"
+#include "engine/physics/layers.h"
 #include "engine/assets/template_files.h"
 
 namespace engine {
@@ -128,9 +129,9 @@ Error Convert(const json& v, TemplateRef& out) {
 Error ConvertLayerBit(const json& v, uint32_t& mask) {
     int layer = -1;
     if (v.is_string()) {
-        layer = LayerNames::ToLayer(v.get_ref<const std::string&>());
+        layer = Layers::Find(v.get_ref<const std::string&>());
         if (layer < 0) return "unknown layer '" + v.get<std::string>() + "'";
-    } else if (!Convert(v, layer).empty() || layer < 0 || layer >= LayerNames::kCount) {
+    } else if (!Convert(v, layer).empty() || layer < 0 || layer >= Layers::kCount) {
         return "expected a layer name or a number 0..31";
     }
     mask |= uint32_t{1} << layer;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
+#include "engine/physics/layers.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_files.h"
 #include "engine/assets/template_reader.h"
@@ -63,11 +64,11 @@ void ReadTagAndLayer(const TemplateReader& reader, GameObject& object) {
     const json& layer = reader.Raw().find("layer").value();
     int number = -1;
     if (layer.is_string()) {
-        number = LayerNames::ToLayer(layer.get_ref<const std::string&>());
+        number = Layers::Find(layer.get_ref<const std::string&>());
         if (number < 0) reader.Fail("layer", "unknown layer '" + layer.get<std::string>() + "'");
     } else {
         reader.Read("layer", number);
-        if (number < 0 || number >= LayerNames::kCount) {
+        if (number < 0 || number >= Layers::kCount) {
             reader.Fail("layer", "expected a layer name or a number 0..31");
         }
     }
