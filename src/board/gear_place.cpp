@@ -1,0 +1,15 @@
+#include "board/gear_place.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+
+namespace Spindrel {
+
+void GearPlace::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "gearParent"});
+    values.Read("gearParent", gearParent);
+}
+
+}  // namespace Spindrel
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::GearPlace)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+
+namespace Spindrel {
+
+// A waiting slot, where bought gears appear.
+class GearPlace : public engine::ComponentOf<GearPlace> {
+public:
+    engine::Handle<engine::GameObject> gearParent;  // the holder a waiting gear sits in
+
+    void Load(const engine::TemplateReader& values) override;
+};
+
+}  // namespace Spindrel

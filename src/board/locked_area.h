@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace Spindrel {
+
+// A closed part of the board that opens when bought.
+class LockedArea : public engine::ComponentOf<LockedArea> {
+public:
+    // Opens the area without charging for it.
+    void Unlock() {}
+};
+
+}  // namespace Spindrel

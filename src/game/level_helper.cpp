@@ -1,0 +1,237 @@
+#include "game/level_helper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board/outside_gear.h"
+#include "config/ab_manager.h"
+#include "config/economy_manager.h"
+#include "config/number_text.h"
+#include "core/c_pool.h"
+#include "engine/assets/component_registry.h"
+#include "engine/log.h"
+#include "engine/transform.h"
+#include "game/level_manager.h"
+#include "game/score_manager.h"
+#include "ui/ui_manager.h"
+
+namespace Spindrel {
+namespace {
+
+using Managers::ABManager;
+using Managers::EconomyManager;
+using Managers::LevelManager;
+using Managers::ScoreManager;
+using Managers::UIManager;
+
+constexpr std::string_view kGearPool = "outsideGear";
+constexpr float kGearReturnTime = 1;
+
+// Entries from `fixedEntries` on continue the row before them by `difference`; a cost that would
+// leave the 64-bit range stays at its bound (the largest one being the cost never reached).
+void ExtendCostTable(std::vector<int64_t>& costs, int32_t difference, std::size_t fixedEntries) {
+    for (std::size_t i = fixedEntries; i < costs.size(); ++i) {
+        int64_t next = 0;
+        const bool overflows = __builtin_add_overflow(costs[i - 1], int64_t{difference}, &next);
+        costs[i] = overflows ? (difference > 0 ? INT64_MAX : INT64_MIN) : next;
+    }
+}
+
+std::vector<LevelHelper::ObjectHandle> HoldersOf(
+    const std::vector<engine::Handle<GearPlace>>& places) {
+    std::vector<LevelHelper::ObjectHandle> holders;
+    holders.reserve(places.size());
+    for (const engine::Handle<GearPlace>& place : places) {
+        holders.push_back(place ? place->gearParent : nullptr);
+    }
+    return holders;
+}
+
+// Calls `open` for every index below both lengths, from `first` on, whose saved flag is 1.
+template <class Item, class Open>
+void OpenSaved(const std::vector<int>& flags, const std::vector<engine::Handle<Item>>& items,
+               std::size_t first, Open open) {
+    for (std::size_t i = first; i < flags.size() && i < items.size(); ++i) {
+        if (flags[i] == 1 && items[i]) open(*items[i]);
+    }
+}
+
+}  // namespace
+
+void LevelHelper::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type",
+                             "enabled",
+                             "levelIndex",
+                             "gearPrefab",
+                             "mainGearPrefab",
+                             "gearParents",
+                             "gearParentsLevel2StartPoints",
+                             "gearCostStartValue",
+                             "gearCostMultiplierPerLevel",
+                             "currentIndex",
+                             "gearPlaceParents",
+                             "gearPlaceParentsLv2",
+                             "multiplierParents",
+                             "lockedAreas",
+                             "expandAreas",
+                             "gearIncomesPerLevel",
+                             "incomeCosts",
+                             "incomeCostDifference",
+                             "gearSpeedUpgradeCosts",
+                             "gearSpeedUpgradeCostDifference",
+                             "offlineEarningCosts",
+                             "nextLevelCost",
+                             "level1",
+                             "level2",
+                             "mainGear",
+                             "mainGears",
+                             "finger",
+                             "timerParent",
+                             "x2IncomeTimerParent",
+                             "x2IncomeTimerText",
+                             "x2IncomeTimerFiller",
+                             "piggyPipe"});
+    values.Read("levelIndex", levelIndex);
+    values.Read("gearPrefab", gearPrefab);
+    values.Read("mainGearPrefab", mainGearPrefab);
+    values.Read("gearParents", gearParents);
+    values.Read("gearParentsLevel2StartPoints", gearParentsLevel2StartPoints);
+    values.Read("gearCostStartValue", gearCostStartValue);
+    values.Read("gearCostMultiplierPerLevel", gearCostMultiplierPerLevel);
+    values.Read("currentIndex", currentIndex);
+    values.Read("gearPlaceParents", gearPlaceParents);
+    values.Read("gearPlaceParentsLv2", gearPlaceParentsLv2);
+    values.Read("multiplierParents", multiplierParents);
+    values.Read("lockedAreas", lockedAreas);
+    values.Read("expandAreas", expandAreas);
+    values.Read("gearIncomesPerLevel", gearIncomesPerLevel);
+    values.Read("incomeCosts", incomeCosts);
+    values.Read("incomeCostDifference", incomeCostDifference);
+    values.Read("gearSpeedUpgradeCosts", gearSpeedUpgradeCosts);
+    values.Read("gearSpeedUpgradeCostDifference", gearSpeedUpgradeCostDifference);
+    values.Read("offlineEarningCosts", offlineEarningCosts);
+    values.Read("nextLevelCost", nextLevelCost);
+    values.Read("level1", level1);
+    values.Read("level2", level2);
+    values.Read("mainGear", mainGear);
+    values.Read("mainGears", mainGears);
+    values.Read("finger", finger);
+    values.Read("timerParent", timerParent);
+    values.Read("x2IncomeTimerParent", x2IncomeTimerParent);
+    values.Read("x2IncomeTimerText", x2IncomeTimerText);
+    values.Read("x2IncomeTimerFiller", x2IncomeTimerFiller);
+    values.Read("piggyPipe", piggyPipe);
+}
+
+void LevelHelper::Start() {
+    GetNextLevelCost();
+    GetCostsFromEconomyManager();
+    ReassignUnlockedAreas();
+    ReassignGears();
+    ShareBoardReferences();
+    AssignUpgradeCostValues();
+    ReassignUnlockedMultipliers();
+    RefreshIncomeDisplay();
+}
+
+void LevelHelper::ShareBoardReferences() const {
+    if (UIManager* ui = UIManager::Instance.Get()) {
+        ui->mainGear = mainGear;
+        ui->mainGearLv2 = mainGears.size() > 1 ? mainGears[1] : nullptr;
+    }
+    if (LevelManager* levelManager = LevelManager::Instance()) {
+        levelManager->timerParent = timerParent;
+    }
+}
+
+void LevelHelper::RefreshIncomeDisplay() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui) {
+        ui->UpdateIncrementals();
+        ui->ChangeButtonsActivities();
+        ui->ChangeActivityOfNextLevelButton();
+    }
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->CheckRotatingGears();
+    if (ui) StartCoroutine(ui->AssignIncomeTextValueFirst());
+}
+
+void LevelHelper::GetNextLevelCost() {
+    const ABManager* config = ABManager::instance.Get();
+    if (!config) return;
+    if (std::optional<int64_t> cost = ParseWholeNumber<int64_t>(config->nextLevelCost)) {
+        nextLevelCost = *cost;
+    } else {
+        engine::LogWarning("nextLevelCost: '" + config->nextLevelCost +
+                           "' is not a 64-bit whole number; the price stays " +
+                           std::to_string(nextLevelCost));
+    }
+}
+
+void LevelHelper::GetCostsFromEconomyManager() {
+    const ABManager* config = ABManager::instance.Get();
+    const EconomyManager* economy = EconomyManager::Instance.Get();
+    if (!config || !config->isNewEconomy || !economy) return;
+    gearCostStartValue = economy->gearCostStartValue;
+    gearCostMultiplierPerLevel = economy->gearCostMultiplierPerLevel;
+    gearIncomesPerLevel = economy->gearIncomesPerLevel;
+    incomeCostDifference = economy->incomeCostDifference;
+    gearSpeedUpgradeCostDifference = economy->gearSpeedUpgradeCostDifference;
+}
+
+void LevelHelper::ReassignUnlockedAreas() {
+    const ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score) return;
+    OpenSaved(score->isLockedAreaUnlocked, lockedAreas, 0, [](LockedArea& a) { a.Unlock(); });
+    OpenSaved(score->isExpandAreaUnlocked, expandAreas, 0, [](ExpandArea& a) { a.Unlock(); });
+}
+
+void LevelHelper::ReassignGears() {
+    ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score) return;
+    std::vector<engine::Handle<OutsideGear>> rebuilt;
+    RebuildSlots(score->gearLevelsPerParent, gearParents, true, rebuilt);
+    RebuildSlots(score->gearLevelsPerPlace, HoldersOf(gearPlaceParents), false, rebuilt);
+    RebuildSlots(score->gearLevelsPerPlaceLv2, HoldersOf(gearPlaceParentsLv2), false, rebuilt);
+    score->gears = std::move(rebuilt);
+}
+
+void LevelHelper::RebuildSlots(const std::vector<int>& savedLevels,
+                               const std::vector<ObjectHandle>& holders, bool isInGame,
+                               std::vector<engine::Handle<OutsideGear>>& rebuilt) const {
+    Core::cPool* pool = Core::cPool::instance.Get();
+    if (!pool) return;
+    for (std::size_t i = 0; i < savedLevels.size() && i < holders.size(); ++i) {
+        engine::GameObject* holder = holders[i].Get();
+        if (savedLevels[i] <= 0 || !holder) continue;
+        engine::GameObject* object =
+            pool->GetPoolObject(kGearPool, holder->transform().position(), engine::Quat::Identity(),
+                                false, kGearReturnTime);
+        OutsideGear* gear = object ? object->GetComponent<OutsideGear>() : nullptr;
+        if (!gear) continue;
+        object->SetParent(holder);
+        object->transform().localRotation = engine::Quat::Identity();
+        rebuilt.emplace_back(gear);
+        if (isInGame) gear->FindIndex();
+        gear->level = savedLevels[i];
+        gear->AssignMaterial();
+        gear->OnGetPool();
+    }
+}
+
+void LevelHelper::AssignUpgradeCostValues() {
+    ExtendCostTable(incomeCosts, incomeCostDifference, kTemplateCostEntries);
+    ExtendCostTable(gearSpeedUpgradeCosts, gearSpeedUpgradeCostDifference, kTemplateCostEntries);
+}
+
+void LevelHelper::ReassignUnlockedMultipliers() {
+    const ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score) return;
+    // Lines 0 and 1 count as rewarded from their own first frame.
+    OpenSaved(score->isMultiplierAreaUnlocked, multiplierParents, 2,
+              [](MultiplierParent& line) { line.Rewarded(false); });
+}
+
+}  // namespace Spindrel
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::LevelHelper)

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+
+namespace Spindrel {
+class OutsideGear;
+}  // namespace Spindrel
+
+namespace Spindrel::Managers {
+
+// Whether a new best gear `level` opens the gear offer: above the remote start level and above
+// the other board's best, so only a level new on both boards does.
+bool IsGearOfferLevel(int32_t level, int32_t otherBoardBest, int32_t offerStartLevel);
+
+// Owner of the live economy: the wallet, the counters, the best gear levels, the milestone level
+// reported to analytics, the board snapshot and the area and line flags. Loads all of it from
+// the preferences store in its creation step and writes each change back at once.
+//
+// Template values: "arrayLengths" {"gearLevelsPerParent", "gearLevelsPerPlace",
+// "gearLevelsPerPlaceLv2", "gearsPerLevel", "isLockedAreaUnlocked", "isExpandAreaUnlocked",
+// "isMultiplierAreaUnlocked"} (one entry per slot, gear level, area and line of the scene),
+// "tessalyLevelLimits", "maxGearLevelLimit", "autoClickerLevel" (default of the saved key),
+// "incomeMultiplierPerLevel", "gearSpeedIncreasePerLevel", "offlineEarningIncreasePerLevel".
+class ScoreManager : public engine::ComponentOf<ScoreManager> {
+public:
+    using GearList = std::vector<engine::Handle<OutsideGear>>;
+
+    double money = 0;          // never below 0
+    double wealth = 0;         // sum of all gains since the first start
+    int32_t currentLevel = 1;  // board being played; not saved
+    int32_t gearLevel = 1;
+    int32_t incomeLevel = 0;
+    int32_t gearSpeedLevel = 0;
+    int32_t offlineEarningLevel = 1;
+    int32_t totalMerge = 0;
+    int32_t gearInGameScore = 0;
+    int32_t tessalyLevel = 1;
+    std::vector<int32_t> gearLevelsPerParent;
+    std::vector<int32_t> gearLevelsPerPlace;
+    std::vector<int32_t> gearsPerLevel;  // entry L - 1 counts the live gears of level L
+    std::vector<int32_t> isLockedAreaUnlocked;
+    std::vector<int32_t> isExpandAreaUnlocked;
+    std::vector<int32_t> isMultiplierAreaUnlocked;
+    std::vector<int64_t> tessalyLevelLimits;  // wealth thresholds; level L ends at entry L + 1
+    GearList gears;
+    GearList rotatingGears;
+    float incomeMultiplierPerLevel = 0;        // percent per income level
+    float gearSpeedIncreasePerLevel = 0;       // percent per gear-speed level
+    float offlineEarningIncreasePerLevel = 0;  // percent of hourly income per level
+    bool isAutoClicker = false;
+    bool isx2Income = false;
+    int32_t autoClickerLevel = 0;
+    int32_t maxGearLevel = 1;
+    int32_t maxGearLevelLv2 = 1;
+    int32_t maxGearLevelLimit = 0;  // gears of this level no longer merge
+    static inline engine::Handle<ScoreManager> Instance;
+    int32_t currentCostDifference = 0;
+    int32_t isNextLevelUnlocked = 0;
+    std::vector<int32_t> gearLevelsPerPlaceLv2;
+    GearList rotatingGearsLv2;
+
+    void Load(const engine::TemplateReader& values) override;
+    void Awake() override;
+    void Start() override;
+
+    // Adds `amount` to the wallet unless that would make it negative; a gain also adds to
+    // `wealth` and may cross milestones. The display is refreshed either way.
+    void ChangeMoneyValue(double amount);
+    // Counts and reports a merge of two gears of `mergedGearLevel`.
+    void IncreaseMergeCounter(int32_t mergedGearLevel);
+    // Records `level` as the played board's best and opens the gear offer for a level new on
+    // both boards.
+    void CheckMaxLevel(int32_t level);
+    // Advances the milestone level while `wealth` reaches the next threshold.
+    void AssignTessalyLevel();
+    // New economy: the three per-level percentages come from the economy manager.
+    void GetCostsFromEconomyManager();
+
+    // The gear train fills this in.
+    void CheckRotatingGears() {}
+
+private:
+    using TokenMap = std::map<std::string, std::string>;
+
+    void LoadSavedState();
+    // The attribution event token of each milestone level, from the deployment settings.
+    void LoadAttributionTokens();
+    // Tracks the attribution event of the milestone just reached, if it has one.
+    void SendAttributionLevelEvents();
+    void RefreshDisplay();
+
+    TokenMap _attributionTokens;  // milestone level as text -> event token
+};
+
+}  // namespace Spindrel::Managers

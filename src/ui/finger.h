@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace Spindrel {
+
+// The tutorial hand.
+class Finger : public engine::ComponentOf<Finger> {};
+
+}  // namespace Spindrel
