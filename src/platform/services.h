@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class AdNetwork;
+
 // ---- analytics and attribution ---------------------------------------------------------
 
 enum class AnalyticsCall { Event, LevelStarted, LevelCompleted, Attribution };
@@ -82,6 +84,7 @@ struct Services {
     WallClock* clock = nullptr;
     HapticsService* haptics = nullptr;
     ReviewService* review = nullptr;
+    AdNetwork* ads = nullptr;
 };
 
 void InstallServices(const Services& services);
