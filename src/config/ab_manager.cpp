@@ -78,6 +78,8 @@ template <class... Fns>
 struct Overloaded : Fns... {
     using Fns::operator()...;
 };
+template <class... Fns>
+Overloaded(Fns...) -> Overloaded<Fns...>;
 
 template <class T>
 constexpr bool kIsList = false;

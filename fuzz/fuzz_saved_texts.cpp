@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to every reader of saved texts and remote list texts: the money text,
+// the last-leave time, and the area price and level lists. Each must give a value or none,
+// never a crash, a hang or a sanitizer report.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "config/money_text.h"
+#include "config/number_text.h"
+#include "game/last_login_time.h"
+#include "platform/clocks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    static const platform::SettableClock clock(1'700'000'000'000'000);
+    (void)Spindrel::ParseMoneyText(text);
+    (void)Spindrel::ParseWholeNumberList<int64_t>(text);
+    (void)Spindrel::ParseWholeNumberList<int32_t>(text);
+    (void)Spindrel::DecodeLastLoginTime(text, clock);
+    return 0;
+}
