@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "sim/ad_settings.h"
+#include "sim/game_snapshot.h"
+#include "sim/run.h"
+#include "sim/script.h"
+
+namespace sim {
+
+// What the bot sees when it decides.
+struct BotView {
+    engine::World& world;
+    const GameSnapshot& game;
+    const AdSettings& ads;
+};
+
+// One thing the bot may do: the command to play now, or none when it does not apply.
+struct BotAction {
+    const char* name;
+    std::optional<Command> (*plan)(const BotView& view);
+};
+
+// The bot's actions, the one it prefers first; in bot_actions.cpp.
+const std::vector<BotAction>& BotActions();
+
+// Plays like a sensible player: every few frames of the game scene, when the pointer is idle,
+// it looks at the game and plays the first action that applies, through the same targets and
+// pointer a script uses.
+class Bot : public RunObserver {
+public:
+    explicit Bot(int framesPerLook) : framesPerLook_(framesPerLook) {}
+
+    void BeforeFrame(RunContext& context) override;
+
+    // How often each action was played.
+    const std::map<std::string, int>& counts() const { return counts_; }
+
+private:
+    int framesPerLook_;
+    int framesToLook_ = 0;
+    std::map<std::string, int> counts_;
+};
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+#include "sim/game_snapshot.h"
+
+#include <algorithm>
+
+#include "game/level_manager.h"
+#include "game/score_manager.h"
+
+namespace sim {
+namespace {
+
+int Highest(const std::vector<int>& levels) {
+    return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+}
+
+void ReadScore(const Spindrel::Managers::ScoreManager& score, GameSnapshot& game) {
+    game.hasScore = true;
+    game.money = score.money;
+    game.wealth = score.wealth;
+    game.currentLevel = score.currentLevel;
+    game.tessalyLevel = score.tessalyLevel;
+    game.gearLevel = score.gearLevel;
+    game.incomeLevel = score.incomeLevel;
+    game.gearSpeedLevel = score.gearSpeedLevel;
+    game.offlineEarningLevel = score.offlineEarningLevel;
+    game.slots.assign(score.gearLevelsPerParent.begin(), score.gearLevelsPerParent.end());
+    game.places.assign(score.gearLevelsPerPlace.begin(), score.gearLevelsPerPlace.end());
+    game.placesLv2.assign(score.gearLevelsPerPlaceLv2.begin(), score.gearLevelsPerPlaceLv2.end());
+    // A bought gear of a high level counts as well as one made by merging.
+    game.bestGearLevel = std::max({score.maxGearLevel, score.maxGearLevelLv2, Highest(game.slots),
+                                   Highest(game.places), Highest(game.placesLv2)});
+}
+
+}  // namespace
+
+// Income per second stays 0 until the heads-up display works it out; it is read here then.
+GameSnapshot TakeSnapshot(engine::World& world) {
+    GameSnapshot game;
+    if (const auto* score = world.FindObjectOfType<Spindrel::Managers::ScoreManager>()) {
+        ReadScore(*score, game);
+    }
+    if (const auto* level = world.FindObjectOfType<Spindrel::Managers::LevelManager>()) {
+        game.isInMenu = level->isInMenu;
+    }
+    return game;
+}
+
+}  // namespace sim

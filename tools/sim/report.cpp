@@ -1,0 +1,65 @@
+#include "sim/report.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace sim {
+namespace {
+
+// Floats as the shortest text that reads back to them, so 0.1f shows as 0.1.
+double FloatAsShown(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shown = 0;
+    std::from_chars(text, end, shown);
+    return shown;
+}
+
+nlohmann::ordered_json PrefsJson(const engine::PrefsStore& prefs) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const engine::PrefEntry& entry : prefs.Entries()) {
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+                    out[entry.key] = FloatAsShown(value);
+                } else {
+                    out[entry.key] = value;
+                }
+            },
+            entry.value);
+    }
+    return out;
+}
+
+}  // namespace
+
+void ReportRecorder::OnEnd(RunContext& context) {
+    engine::World& world = context.app.world();
+    state_.clock = context.clock;
+    state_.scene = world.activeScene().name();
+    state_.game = TakeSnapshot(world);
+    state_.labels = ReadLabels(world);
+    state_.open = OpenPanels(world);
+}
+
+nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsStore& prefs) {
+    nlohmann::ordered_json report;
+    report["time"] = state.clock.time;
+    report["gameTime"] = std::round(state.clock.gameTime * 1e6) / 1e6;  // no float dust
+    report["frames"] = state.clock.frames;
+    report["scene"] = state.scene;
+    AddGameFields(state.game, report);
+    report["isInMenu"] = state.game.isInMenu;
+    report["open"] = state.open;
+    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+    for (const auto& [field, text] : state.labels)
+        labels[field] = text;
+    report["labels"] = std::move(labels);
+    report["prefs"] = PrefsJson(prefs);
+    return report;
+}
+
+}  // namespace sim

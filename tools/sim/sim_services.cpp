@@ -1,0 +1,109 @@
+#include "sim/sim_services.h"
+
+#include <fstream>
+#include <vector>
+
+#include "platform/iso8601.h"
+#include "platform/memory_prefs_store.h"
+#include "platform/services.h"
+#include "platform/sqlite_prefs_store.h"
+#include "sim/files.h"
+#include "sim/prefs_seed.h"
+
+namespace sim {
+namespace {
+
+bool OpenPrefs(const Options& options, SimServices& services, std::string& error) {
+    if (options.saveFile.empty()) {
+        services.prefs = std::make_unique<platform::MemoryPrefsStore>();
+    } else {
+        auto store = std::make_unique<platform::SqlitePrefsStore>(options.saveFile);
+        if (!store->IsPersistent()) {
+            error = "--save '" + options.saveFile + "' cannot be opened as a save file";
+            return false;
+        }
+        services.prefs = std::move(store);
+    }
+    if (options.prefsFile.empty()) return true;
+    std::optional<nlohmann::json> values = ReadJsonObjectFile(options.prefsFile, "--prefs", error);
+    return values && WritePrefs(*values, *services.prefs, error);
+}
+
+bool ReadRemote(const Options& options, SimServices& services, std::string& error) {
+    if (!options.remoteFile.empty()) {
+        std::optional<nlohmann::json> values =
+            ReadJsonObjectFile(options.remoteFile, "--remote", error);
+        if (!values) return false;
+        services.remote = platform::JsonRemoteConfig(std::move(*values));
+    }
+    if (!options.variant.empty()) services.remote.Set("isPiggyScene", options.variant == "piggy");
+    return true;
+}
+
+bool OpenAnalytics(const Options& options, platform::AnalyticsSink* observer, SimServices& services,
+                   std::string& error) {
+    std::vector<platform::AnalyticsSink*> sinks = {&services.records};
+    if (!options.eventsFile.empty()) {
+        std::ofstream emptied;  // each run writes its own events, not after an earlier run's
+        if (!OpenOutput(options.eventsFile, emptied, error)) return false;
+        emptied.close();
+        services.eventsFile = std::make_unique<platform::JsonlAnalytics>(options.eventsFile);
+        sinks.push_back(services.eventsFile.get());
+    }
+    if (observer) sinks.push_back(observer);
+    services.analytics = std::make_unique<platform::TeeAnalytics>(std::move(sinks));
+    return true;
+}
+
+bool SetClock(const Options& options, SimServices& services, std::string& error) {
+    std::string why;
+    std::optional<platform::TimeZone> zone = platform::TimeZone::Load(options.tz, why);
+    if (!zone) {
+        error = "--tz '" + options.tz + "': " + why;
+        return false;
+    }
+    std::optional<int64_t> start = platform::ParseIso8601Local(options.clock, *zone, why);
+    if (!start) {
+        error = "--clock '" + options.clock + "': " + why;
+        return false;
+    }
+    services.clock = std::make_unique<platform::SettableClock>(*start, std::move(*zone));
+    return true;
+}
+
+}  // namespace
+
+SimServices::~SimServices() {
+    if (platform::CurrentServices().prefs == prefs.get()) platform::InstallServices({});
+}
+
+void SimServices::Install() {
+    adNetwork = std::make_unique<platform::SimulatedAdNetwork>(NetworkPolicy(ads));
+    platform::Services installed;
+    installed.prefs = prefs.get();
+    installed.remote = &remote;
+    installed.analytics = analytics.get();
+    installed.clock = clock.get();
+    installed.haptics = &haptics;
+    installed.review = &review;
+    installed.ads = adNetwork.get();
+    platform::InstallServices(installed);
+}
+
+void SimServices::SetAdResult(const std::string& result) {
+    ads.result = result;
+    if (adNetwork) adNetwork->SetPolicy(NetworkPolicy(ads));
+}
+
+std::unique_ptr<SimServices> MakeServices(const Options& options, platform::AnalyticsSink* observer,
+                                          std::string& error) {
+    auto services = std::make_unique<SimServices>();
+    services->ads = options.ads;
+    bool isGood = SetClock(options, *services, error) && ReadRemote(options, *services, error) &&
+                  OpenPrefs(options, *services, error) &&
+                  OpenAnalytics(options, observer, *services, error);
+    if (!isGood) return nullptr;
+    return services;
+}
+
+}  // namespace sim

@@ -1,0 +1,99 @@
+#include "sim/targets.h"
+
+#include <vector>
+
+#include "engine/type_name.h"
+#include "engine/ui/selectable.h"
+#include "game/level_helper.h"
+#include "sim/game_snapshot.h"
+#include "ui/ui_manager.h"
+
+namespace sim {
+namespace {
+
+using Manager = Spindrel::Managers::UIManager;
+
+// A UIManager field that refers to something on the screen, by its name.
+struct UiField {
+    const char* name;
+    engine::GameObject* (*find)(const Manager& ui);
+};
+
+template <class T>
+engine::GameObject* ObjectOf(const engine::Handle<T>& handle) {
+    return handle ? &handle->gameObject() : nullptr;
+}
+
+// The heads-up display adds a line per field it brings: {"gearButtonSc", [](const Manager& ui)
+// { return ObjectOf(ui.gearButtonSc); }}.
+const std::vector<UiField>& UiFields() {
+    static const std::vector<UiField> fields = {
+        {"mainGear", [](const Manager& ui) { return ObjectOf(ui.mainGear); }},
+        {"mainGearLv2", [](const Manager& ui) { return ObjectOf(ui.mainGearLv2); }},
+    };
+    return fields;
+}
+
+engine::GameObject* FindField(const std::string& name, engine::World& world) {
+    const Manager* ui = world.FindObjectOfType<Manager>(true);
+    if (!ui) return nullptr;
+    for (const UiField& field : UiFields()) {
+        if (field.name == name) return field.find(*ui);
+    }
+    return nullptr;
+}
+
+// The first active button (in scene order) on an object with a component of that class,
+// named with or without its namespaces.
+engine::GameObject* FindButtonOfClass(const std::string& name, engine::World& world) {
+    for (engine::Component* component : world.FindObjectsOfType<engine::Component>()) {
+        std::string_view type = component->TypeName();
+        if (type != name && engine::ShortTypeName(type) != name) continue;
+        if (component->GetComponent<engine::Selectable>()) return &component->gameObject();
+    }
+    return nullptr;
+}
+
+const Spindrel::LevelHelper* FindLevel(engine::World& world, std::string& error) {
+    const auto* level = world.FindObjectOfType<Spindrel::LevelHelper>();
+    if (!level) error = "the game has no level root now";
+    return level;
+}
+
+template <class Entry>
+bool CheckIndex(int index, const std::vector<Entry>& entries, const char* what,
+                std::string& error) {
+    if (index < static_cast<int>(entries.size())) return true;
+    error = "the board has " + std::to_string(entries.size()) + " " + what + " (0 to " +
+            std::to_string(static_cast<int>(entries.size()) - 1) + ")";
+    return false;
+}
+
+}  // namespace
+
+engine::GameObject* FindUiObject(const std::string& name, engine::World& world) {
+    if (engine::GameObject* field = FindField(name, world)) return field;
+    return FindButtonOfClass(name, world);
+}
+
+engine::GameObject* FindSlotObject(int index, engine::World& world, std::string& error) {
+    const Spindrel::LevelHelper* level = FindLevel(world, error);
+    if (!level || !CheckIndex(index, level->gearParents, "in-game slots", error)) return nullptr;
+    engine::GameObject* holder = level->gearParents[index].Get();
+    if (!holder) error = "the holder of that slot is gone";
+    return holder;
+}
+
+engine::GameObject* FindPlaceObject(int index, engine::World& world, std::string& error) {
+    const Spindrel::LevelHelper* level = FindLevel(world, error);
+    if (!level) return nullptr;
+    bool isSecondBoard = TakeSnapshot(world).currentLevel == 2;
+    const auto& places = isSecondBoard ? level->gearPlaceParentsLv2 : level->gearPlaceParents;
+    if (!CheckIndex(index, places, "waiting slots", error)) return nullptr;
+    const Spindrel::GearPlace* place = places[index].Get();
+    engine::GameObject* holder = place ? place->gearParent.Get() : nullptr;
+    if (!holder) error = "the holder of that waiting slot is gone";
+    return holder;
+}
+
+}  // namespace sim

@@ -1,0 +1,62 @@
+#include "sim/options.h"
+
+namespace sim {
+
+std::string UsageText() {
+    return R"(spindrel-sim: the game headless, scripted or played by a bot
+
+Usage:
+  spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
+               [--prefs FILE.json] [--fps N] [--seconds S] [--script FILE] [--bot]
+               [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
+               [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
+               [--report FILE.json] [--csv FILE.csv] [--plot FILE.svg] [--quiet]
+  spindrel-sim --demo      a short scripted run told in plain lines
+  spindrel-sim --help | --version
+
+Options:
+  --variant   sets the remote flag "isPiggyScene" (piggy: set, conveyor: clear)
+  --remote    JSON object of remote values; a key it lacks keeps its default
+  --save      SQLite save, created if missing; without it a fresh save in memory
+  --prefs     JSON object written into the save before the start: integers as integer keys,
+              other numbers as float keys, texts as text keys
+  --seed      seeds every random draw (default 1)
+  --fps       fixed frame rate (default 60)
+  --seconds   length of the run; default one second after the last script line, 600 with --bot
+  --script    script file (below)
+  --bot       a player that buys, places, merges and claims by itself
+  --ads       simulated advert result (default finished); --ad-load its load time (default 1)
+  --clock     wall clock at the start (default 2025-01-01T12:00:00) in --tz (default UTC);
+              it advances with the frames
+  --events    every analytics and attribution call as one JSON line
+  --report    the final report (JSON) to a file instead of standard output
+  --csv       money, income per second, best gear level, milestone level per game second
+  --plot      the same as an SVG line chart
+  --quiet     no progress bar and no info lines of the game's log
+
+Script: one command a line, '#' starts a comment, times never fall:
+  at SECONDS tap TARGET            press, release on the next frame
+  at SECONDS press TARGET | move TARGET | release
+  at SECONDS drag FROM TO [SECONDS]  press, move over the time (default 0.3), release;
+                                   the held gear ends over TO
+  at SECONDS pause | resume        the app in the background: no frames, the clocks go on
+  at SECONDS quit | restart        restart opens the game again on the same save
+  at SECONDS clock +2h10m | -45s   moves the wall clock (units d h m s)
+  at SECONDS ads POLICY            the advert result from now on
+  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text"
+Seconds count from the first frame of the game scene; a restart's splash counts.
+
+Targets: ui:NAME (UIManager field, or the active button with component class NAME),
+  slot:N (in-game slot N, from 0), place:N (waiting slot N of the board being played),
+  obj:PATH (scene object; quote paths with blanks: obj:"Canvas/Buy Button"),
+  px:X,Y (pixels of the 540 x 960 screen from the top left)
+
+Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
+  wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
+  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs
+
+Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
+)";
+}
+
+}  // namespace sim
