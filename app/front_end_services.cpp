@@ -1,0 +1,65 @@
+#include "app/front_end_services.h"
+
+#include "platform/data_dirs.h"
+#include "platform/jsonl_analytics.h"
+#include "platform/memory_analytics.h"
+#include "platform/memory_prefs_store.h"
+#include "platform/sqlite_prefs_store.h"
+
+namespace app {
+namespace {
+
+constexpr int64_t kOffscreenStartMicros = 1'717'243'200'000'000;  // 2024-06-01 12:00 UTC
+
+void ApplyVariant(const std::string& variant, platform::JsonRemoteConfig& remote) {
+    if (!variant.empty()) remote.Set("isPiggyScene", variant == "piggy");
+}
+
+platform::AdPolicy AdvertPolicy(bool isInteractive) {
+    platform::AdPolicy policy;
+    policy.watchSeconds = kAdvertSeconds;
+    policy.isInteractive = isInteractive;
+    return policy;
+}
+
+}  // namespace
+
+void FrontEndServices::Install() {
+    platform::Services installed;
+    installed.prefs = prefs.get();
+    installed.remote = &remote;
+    installed.analytics = analytics.get();
+    installed.clock = clock.get();
+    installed.haptics = &haptics;
+    installed.review = &review;
+    installed.ads = &ads;
+    platform::InstallServices(installed);
+}
+
+std::unique_ptr<FrontEndServices> PlayerServices(const std::string& variant) {
+    auto services = std::make_unique<FrontEndServices>();
+    platform::EnsureDir(platform::DataDir());  // the store says why if the file cannot be made
+    services->prefs =
+        std::make_unique<platform::SqlitePrefsStore>(platform::DataDir() / "save.sqlite3");
+    services->remote = platform::JsonRemoteConfig::FromFile(platform::ConfigDir() / "remote.json");
+    ApplyVariant(variant, services->remote);
+    services->analytics =
+        std::make_unique<platform::JsonlAnalytics>(platform::StateDir() / "analytics.jsonl");
+    services->clock = std::make_unique<platform::SystemClock>();
+    services->ads.SetPolicy(AdvertPolicy(true));
+    return services;
+}
+
+std::unique_ptr<FrontEndServices> OffscreenServices(const std::string& variant) {
+    auto services = std::make_unique<FrontEndServices>();
+    services->prefs = std::make_unique<platform::MemoryPrefsStore>();
+    ApplyVariant(variant, services->remote);
+    services->analytics = std::make_unique<platform::MemoryAnalytics>();
+    auto clock = std::make_unique<platform::SettableClock>(kOffscreenStartMicros);
+    services->offscreenClock = clock.get();
+    services->clock = std::move(clock);
+    services->ads.SetPolicy(AdvertPolicy(false));
+    return services;
+}
+
+}  // namespace app
