@@ -9,6 +9,8 @@ class ExpandArea : public engine::ComponentOf<ExpandArea> {
 public:
     // Opens the area without charging for it.
     void Unlock() {}
+    // The player tapped the area on the board.
+    void Click() {}
 };
 
 }  // namespace Spindrel

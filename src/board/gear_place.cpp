@@ -10,6 +10,11 @@ void GearPlace::Load(const engine::TemplateReader& values) {
     values.Read("gearParent", gearParent);
 }
 
+bool GearPlace::CheckIsEmpty() const {
+    const engine::GameObject* holder = gearParent.Get();
+    return holder && holder->childCount() == 0;
+}
+
 }  // namespace Spindrel
 
 SPINDREL_REGISTER_COMPONENT(Spindrel::GearPlace)

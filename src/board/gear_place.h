@@ -12,6 +12,9 @@ public:
     engine::Handle<engine::GameObject> gearParent;  // the holder a waiting gear sits in
 
     void Load(const engine::TemplateReader& values) override;
+
+    // Whether a gear can be put here: the holder exists and holds nothing.
+    bool CheckIsEmpty() const;
 };
 
 }  // namespace Spindrel

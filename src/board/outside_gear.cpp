@@ -1,58 +1,169 @@
 #include "board/outside_gear.h"
 
-#include <span>
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_reader.h"
-#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
 #include "engine/visual/mesh_filter.h"
 #include "engine/visual/mesh_renderer.h"
+#include "engine/visual/particle_effect.h"
 #include "engine/visual/text_mesh.h"
+#include "game/level_manager.h"
+#include "game/score_manager.h"
 
 namespace Spindrel {
 namespace {
 
-// The materials of `level` from a table holding `order.size()` entries per level from
-// `firstLevel`, handed to the submeshes in `order`; empty when the table is too short.
-std::vector<engine::Material> MaterialsOf(const std::vector<engine::Material>& table, int level,
-                                          int firstLevel, std::span<const int> order) {
-    const std::size_t base = static_cast<std::size_t>(level - firstLevel) * order.size();
-    std::vector<engine::Material> picked;
-    for (int offset : order) {
-        const std::size_t at = base + static_cast<std::size_t>(offset);
-        if (at >= table.size()) return {};
-        picked.push_back(table[at]);
+using Managers::LevelManager;
+using Managers::ScoreManager;
+
+constexpr std::string_view kGearPool = "outsideGear";
+constexpr std::string_view kGearTag = "OutsideGear";
+constexpr float kGrowTime = 0.5f;       // seconds a gear from the pool takes to grow in
+constexpr float kRotateLead = 0.05f;    // the turn home ends this much before the move
+constexpr float kSnapshotDelay = 0.2f;  // seconds from a level change to the snapshot
+constexpr int kShadowsOn = 1;
+
+// The gear a trigger event names, when the other collider belongs to one.
+OutsideGear* GearOf(engine::Collider& other, const OutsideGear& self) {
+    engine::GameObject& object = other.gameObject();
+    if (!object.CompareTag(kGearTag)) return nullptr;
+    OutsideGear* gear = object.GetComponent<OutsideGear>();
+    return gear == &self ? nullptr : gear;
+}
+
+// The entry of live gears of `level`, or null outside the counted levels.
+int32_t* LevelCount(int32_t level) {
+    ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score || level < 1 || static_cast<std::size_t>(level) > score->gearsPerLevel.size()) {
+        return nullptr;
     }
-    return picked;
+    return &score->gearsPerLevel[static_cast<std::size_t>(level - 1)];
+}
+
+void SaveGearsPerLevel() {
+    if (const ScoreManager* score = ScoreManager::Instance.Get()) score->SaveGearsPerLevel();
+}
+
+void SetPlayable(bool value) {
+    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isGamePlayable = value;
 }
 
 }  // namespace
 
 void OutsideGear::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "rotateTime", "isInGame", "level", "levelText",
-                             "meshRenderer", "myMeshFilter", "levelMaterials", "until20Materials",
-                             "until30Materials", "until10Mesh", "until20Mesh", "until30Mesh"});
+    values.RequireKnownKeys({"type",
+                             "enabled",
+                             "rotateTime",
+                             "moveTime",
+                             "isInGame",
+                             "isMerging",
+                             "level",
+                             "incomeSpriteOffset",
+                             "levelText",
+                             "meshRenderer",
+                             "myMeshFilter",
+                             "mergeParticle",
+                             "previewChild",
+                             "previewChildGreenMat",
+                             "previewChildRedMat",
+                             "previewChildDefaultMat",
+                             "gearParentLayer",
+                             "levelMaterials",
+                             "until20Materials",
+                             "until30Materials",
+                             "until10Mesh",
+                             "until20Mesh",
+                             "until30Mesh"});
     values.Read("rotateTime", rotateTime);
+    values.Read("moveTime", moveTime);
     values.Read("isInGame", isInGame);
+    values.Read("isMerging", isMerging);
     values.Read("level", level);
+    values.Read("incomeSpriteOffset", incomeSpriteOffset);
     values.Read("levelText", levelText);
     values.Read("meshRenderer", meshRenderer);
     values.Read("myMeshFilter", myMeshFilter);
-    engine::ReadMaterials(values, "levelMaterials", levelMaterials);
-    engine::ReadMaterials(values, "until20Materials", until20Materials);
-    engine::ReadMaterials(values, "until30Materials", until30Materials);
-    values.Read("until10Mesh", until10Mesh);
-    values.Read("until20Mesh", until20Mesh);
-    values.Read("until30Mesh", until30Mesh);
+    values.Read("mergeParticle", mergeParticle);
+    values.Read("previewChild", previewChild);
+    engine::ReadMaterial(values, "previewChildGreenMat", previewChildGreenMat);
+    engine::ReadMaterial(values, "previewChildRedMat", previewChildRedMat);
+    engine::ReadMaterial(values, "previewChildDefaultMat", previewChildDefaultMat);
+    values.ReadLayerMask("gearParentLayer", gearParentLayer);
+    ReadLooks(values);
+}
+
+// The physics forgets a disabled gear's touches without telling it, and tells it afresh when
+// it comes back, so its own counts must start again too.
+void OutsideGear::OnDisable() {
+    ForgetNeighbours();
+}
+
+void OutsideGear::ForgetNeighbours() {
+    nextGears.clear();
+    _touches.clear();
+}
+
+OutsideGear::Touches::iterator OutsideGear::FindTouch(const engine::Handle<OutsideGear>& gear) {
+    return std::find_if(_touches.begin(), _touches.end(),
+                        [&](const auto& entry) { return entry.first == gear; });
+}
+
+void OutsideGear::OnTriggerEnter(engine::Collider& other) {
+    OutsideGear* gear = GearOf(other, *this);
+    if (!gear) return;
+    const engine::Handle<OutsideGear> handle(gear);
+    auto touch = FindTouch(handle);
+    if (touch == _touches.end()) touch = _touches.insert(_touches.end(), {handle, 0});
+    ++touch->second;
+    if (std::find(nextGears.begin(), nextGears.end(), handle) == nextGears.end()) {
+        nextGears.push_back(handle);
+    }
+}
+
+void OutsideGear::OnTriggerExit(engine::Collider& other) {
+    OutsideGear* gear = GearOf(other, *this);
+    if (!gear) return;
+    const engine::Handle<OutsideGear> handle(gear);
+    auto touch = FindTouch(handle);
+    if (touch != _touches.end() && --touch->second > 0) return;
+    if (touch != _touches.end()) _touches.erase(touch);
+    std::erase(nextGears, handle);
 }
 
 void OutsideGear::OnGetPool() {
+    willNotSpawn = false;
+    isCantMove = false;
+    isInMultiplier = false;
+    multiplierValue = 0;
+    ForgetNeighbours();
+    mainGears.clear();
     if (isInGame) FindIndex();
     currentRotateTime = rotateTime;
-    if (levelText) {
-        levelText->text = std::to_string(level);
-        levelText->transform().SetRotation(engine::Quat::Identity());
+    SaveGearsPerLevel();
+    if (levelText) levelText->text = std::to_string(level);
+    engine::tween::Scale(gameObject(), 1.0f, kGrowTime);
+    KeepLevelTextUpright();
+}
+
+void OutsideGear::ReturnPool() {
+    const engine::Handle<OutsideGear> self(this);
+    for (const engine::Handle<OutsideGear>& neighbour : nextGears) {
+        if (OutsideGear* gear = neighbour.Get()) {
+            std::erase(gear->nextGears, self);
+            std::erase_if(gear->_touches, [&](const auto& entry) { return entry.first == self; });
+        }
+    }
+    ForgetNeighbours();
+    mainGears.clear();
+    if (Core::cPool* pool = Core::cPool::instance.Get()) {
+        pool->ReleaseObject(kGearPool, gameObject());
     }
 }
 
@@ -63,32 +174,68 @@ void OutsideGear::FindIndex() {
     if (!container) return;
     for (std::size_t i = 0; i < container->childCount(); ++i) {
         if (container->GetChild(i) != slot) continue;
-        index = static_cast<int>(i);
+        index = static_cast<int32_t>(i);
         return;
     }
 }
 
 void OutsideGear::AssignMaterial() {
-    static constexpr int kSingle[] = {0};
-    static constexpr int kPair[] = {0, 1};
-    static constexpr int kTriple[] = {2, 0, 1};  // the third entry goes to the first submesh
-    struct Looks {
-        int firstLevel;
-        const std::string& mesh;
-        const std::vector<engine::Material>& table;
-        std::span<const int> order;
-    };
-    if (level < 1 || level > 30) return;
-    const Looks looks[] = {
-        {1, until10Mesh, levelMaterials, kSingle},
-        {11, until20Mesh, until20Materials, kPair},
-        {21, until30Mesh, until30Materials, kTriple},
-    };
-    const Looks& look = looks[(level - 1) / 10];
-    if (myMeshFilter) myMeshFilter->shape = look.mesh;
-    std::vector<engine::Material> materials =
-        MaterialsOf(look.table, level, look.firstLevel, look.order);
-    if (meshRenderer && !materials.empty()) meshRenderer->materials = std::move(materials);
+    std::optional<GearLook> look = LookOf(level);
+    if (!look) return;
+    if (myMeshFilter) myMeshFilter->shape = look->mesh;
+    if (meshRenderer) meshRenderer->materials = std::move(look->materials);
+}
+
+void OutsideGear::ChangeLevel(int32_t amount) {
+    if (int32_t* count = LevelCount(level)) --*count;
+    level = amount;
+    if (levelText) levelText->text = std::to_string(level);
+    if (int32_t* count = LevelCount(level)) ++*count;
+    SaveGearsPerLevel();
+    AssignMaterial();
+    StartCoroutine(AssignSnapshotSoon());
+}
+
+engine::Routine OutsideGear::AssignSnapshotSoon() {
+    co_await engine::WaitForSeconds{kSnapshotDelay};
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->AssignGearLevelsPerParent();
+}
+
+void OutsideGear::AddGearsPerLevelValue() {
+    if (int32_t* count = LevelCount(level)) ++*count;
+}
+
+void OutsideGear::MoveStartPosition() {
+    SetPlayable(false);
+    const engine::Handle<OutsideGear> self(this);
+    engine::tween::LocalRotate(gameObject(), engine::Vec3::Zero(),
+                               std::max(0.0f, moveTime - kRotateLead))
+        .OnUpdate([self] {
+            if (OutsideGear* gear = self.Get()) gear->KeepLevelTextUpright();
+        });
+    engine::tween::LocalMove(gameObject(), engine::Vec3::Zero(), moveTime).OnComplete([] {
+        SetPlayable(true);
+    });
+}
+
+void OutsideGear::ChangeShadowVisibility(int value) {
+    if (meshRenderer) meshRenderer->castShadows = value == kShadowsOn;
+}
+
+void OutsideGear::ChangePreviewVisibility(bool value) {
+    if (previewChild) previewChild->gameObject().SetActive(value);
+}
+
+void OutsideGear::SetTargetGear(OutsideGear* target) {
+    if (_targetGear.Get() != target) _targetGear = target;
+}
+
+void OutsideGear::SetTargetObject(engine::GameObject* target) {
+    if (_targetParent.Get() != target) _targetParent = target;
+}
+
+void OutsideGear::KeepLevelTextUpright() {
+    if (levelText) levelText->transform().SetRotation(engine::Quat::Identity());
 }
 
 }  // namespace Spindrel

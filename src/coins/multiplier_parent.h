@@ -13,6 +13,8 @@ public:
 
     // Opens the line, with its particle burst when `isParticle` is set.
     void Rewarded(bool /*isParticle*/) { isNotLock = true; }
+    // The player tapped the line's advert sign.
+    void RewardClick() {}
 };
 
 }  // namespace Spindrel

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 
 namespace Spindrel {
+class LevelHelper;
 class OutsideGear;
 }  // namespace Spindrel
 
@@ -81,9 +82,56 @@ public:
     void AssignTessalyLevel();
     // New economy: the three per-level percentages come from the economy manager.
     void GetCostsFromEconomyManager();
+    // The multiplier lines fill this in.
+    void CheckLineMultipliers() {}
 
-    // The gear train fills this in.
-    void CheckRotatingGears() {}
+    // Gear train: the lists of gears that the main gears turn.
+    // Rebuilds both lists from the start slots of the two boards.
+    void CheckRotatingGears();
+    // Adds `targetGear` and every gear meshing with it, depth first, to the first board's list
+    // when `isLv1` is set, else to the second's; a gear already listed ends that branch.
+    void AddRotatingGear(OutsideGear& targetGear, bool isLv1);
+
+    // Gear buying: the price, the free waiting slot, new gears from the buy buttons and offers.
+    // `buttonIndex` is the board a gear goes to (1 or 2); a `level` of 0 is drawn.
+    double GetCurrentGearCost() const;
+    void IncreaseGearCost();
+    bool CheckIsThereAPlaceInGearPlaces() const;
+    void AddNewGear(bool isFree, int32_t level, int32_t buttonIndex);
+    void AddNewGearFromOffer(int32_t level);
+    void InstantiateNewGear(int32_t parentIndex, int32_t level, int32_t buttonIndex);
+    int32_t GetLevelInProbabilities() const;
+
+    // Board snapshot: the gear level in every slot, saved whenever the board changes.
+    void AssignGearLevelsPerParent();
+    void SaveGearsPerLevel() const;
+    // The level root once start-up has made it, else null; unlike LevelHelper::Instance() it
+    // never makes an empty one.
+    static LevelHelper* LevelRoot();
+
+    // Upgrades. The price of each one's next level: its cost table's entry at the current
+    // level, kTopUpgradePrice once the level is past the table's second-last entry, 0 before
+    // the level root exists.
+    static constexpr int64_t kTopUpgradePrice = INT64_MAX;
+    int64_t GetIncomeCost() const;
+    int64_t GetGearSpeedCost() const;
+    int64_t GetOfflineEarningCost() const;
+    // Buys the next level with money (isFree false; refused when the wallet is short or the
+    // upgrade is at its top) or grants it without charge or analytics (isFree true).
+    void IncreaseIncome(bool isFree);
+    void SpeedButtonClick(bool isFree);
+    void OfflineEarningButtonClick(bool isFree);
+
+    // Timed boosts, granted by their buttons and offers; nothing of a running boost is saved.
+    // One auto clicker: the main gears turn as if pressed and the hand taps for a duration
+    // that grows with every grant (saved in "autoClickerLevel").
+    void AutoClickerButton();
+    // Releases the main gears once the hand's countdown of `waitSeconds` has run out after its
+    // flight in, and shows the button again after the hand has flown out.
+    engine::Routine CloseAutoClicker(float waitSeconds);
+    // Double income for "incomeOfferTime" seconds, with its ring on the board.
+    void X2IncomeOfferGained();
+    engine::Routine CloseX2IncomeOffer();
 
 private:
     using TokenMap = std::map<std::string, std::string>;
