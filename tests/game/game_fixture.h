@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/game_boot.h"
+#include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/headless_runner.h"
 #include "platform/json_remote_config.h"
@@ -34,6 +35,7 @@ protected:
         services.clock = &clock;
         services.haptics = &haptics;
         services.review = &review;
+        services.ads = &ads;
         platform::InstallServices(services);
         engine::Random::Seed(kSeed);
         runner.SetClock(&clock);
@@ -60,6 +62,7 @@ protected:
     platform::SettableClock clock{kStartMicros};
     platform::RecordingHaptics haptics;
     platform::RecordingReview review;
+    platform::SimulatedAdNetwork ads;
     engine::World world;
     platform::HeadlessRunner runner{world};
 };

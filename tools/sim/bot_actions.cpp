@@ -1,6 +1,22 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/gear_rotate_parent.h"
+#include "board/outside_gear.h"
+#include "config/ab_manager.h"
+#include "engine/game_object.h"
 #include "engine/ui/selectable.h"
+#include "game/level_helper.h"
+#include "game/score_manager.h"
+#include "services/ad_manager.h"
 #include "sim/bot.h"
 #include "sim/targets.h"
+#include "ui/buttons/gear_button.h"
+#include "ui/ui_manager.h"
 
 namespace sim {
 namespace {
@@ -34,15 +50,212 @@ std::optional<Command> AnswerIncomeOffer(const BotView& view) {
                           WatchesAdverts(view) ? "IncomeOfferPopUp" : "IncomeOfferNoThanksButton");
 }
 
+using Spindrel::Managers::ScoreManager;
+
+// The game scene has run its first frame, in which the display hides what is not on offer yet.
+bool HasStarted(const BotView& view) {
+    return view.world.FindObjectOfType<Spindrel::LevelHelper>() != nullptr;
+}
+
+bool CanResolve(const Target& target, engine::World& world) {
+    std::string error;
+    return ResolveTarget(target, world, error).has_value();
+}
+
+std::optional<Command> Tap(Target target, engine::World& world) {
+    if (!CanResolve(target, world)) return std::nullopt;
+    Command command;
+    command.verb = Verb::Tap;
+    command.from = std::move(target);
+    return command;
+}
+
+std::optional<Command> Drag(Target from, Target to, engine::World& world) {
+    if (!CanResolve(from, world) || !CanResolve(to, world)) return std::nullopt;
+    Command command;
+    command.verb = Verb::Drag;
+    command.from = std::move(from);
+    command.to = std::move(to);
+    return command;
+}
+
+// A gear the bot may pick up or a slot it may drop on, on the board being played.
+struct Spot {
+    Target target;
+    int level = 0;  // of the gear in it, 0 for none
+    bool isPlace = false;
+};
+
+bool IsOnBoard(const engine::GameObject& object, const engine::GameObject* board) {
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (o == board) return true;
+    }
+    return false;
+}
+
+// An in-game slot of the played board that takes gears: open, and without a gear the
+// tutorial holds in place.
+bool IsUsableSlot(const engine::GameObject* holder, const engine::GameObject* board) {
+    if (!holder || !holder->activeInHierarchy() || !IsOnBoard(*holder, board)) return false;
+    const auto* slot = holder->GetComponent<Spindrel::GearRotateParent>();
+    if (slot && slot->isLocked) return false;
+    const auto* gear = holder->GetComponentInChildren<Spindrel::OutsideGear>();
+    return !gear || !gear->isCantMove;
+}
+
+// The waiting slots, then the usable in-game slots, of the board being played.
+std::vector<Spot> BoardSpots(const BotView& view) {
+    std::vector<Spot> spots;
+    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    if (!level || view.game.isInMenu) return spots;
+    const bool isSecondBoard = view.game.currentLevel == 2;
+    const std::vector<int>& places = isSecondBoard ? view.game.placesLv2 : view.game.places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        spots.push_back({Target::Place(static_cast<int>(i)), places[i], true});
+    }
+    const engine::GameObject* board = (isSecondBoard ? level->level2 : level->level1).Get();
+    const std::size_t slotCount = std::min(level->gearParents.size(), view.game.slots.size());
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        if (!IsUsableSlot(level->gearParents[i].Get(), board)) continue;
+        spots.push_back({Target::Slot(static_cast<int>(i)), view.game.slots[i], false});
+    }
+    return spots;
+}
+
+// Merges two equal gears: onto a waiting slot always, onto an in-game slot when the board
+// merges; in-game targets first, so that the train keeps the better gear.
+std::optional<Command> MergeGears(const BotView& view) {
+    const ScoreManager* score = ScoreManager::Instance.Get();
+    const auto* config = Spindrel::Managers::ABManager::instance.Get();
+    if (!score) return std::nullopt;
+    const bool isBoardMerge = config && config->isBoardMerge;
+    std::vector<Spot> spots = BoardSpots(view);
+    std::stable_partition(spots.begin(), spots.end(), [](const Spot& s) { return !s.isPlace; });
+    for (const Spot& to : spots) {
+        if (to.level == 0 || to.level >= score->maxGearLevelLimit) continue;
+        if (!to.isPlace && !isBoardMerge) continue;
+        for (const Spot& from : spots) {
+            if (&from == &to || from.level != to.level) continue;
+            if (auto command = Drag(from.target, to.target, view.world)) return command;
+        }
+    }
+    return std::nullopt;
+}
+
+// Puts a waiting gear on an empty in-game slot.
+std::optional<Command> PlaceWaitingGear(const BotView& view) {
+    const std::vector<Spot> spots = BoardSpots(view);
+    for (const Spot& from : spots) {
+        if (!from.isPlace || from.level == 0) continue;
+        for (const Spot& to : spots) {
+            if (to.isPlace || to.level != 0) continue;
+            if (auto command = Drag(from.target, to.target, view.world)) return command;
+        }
+    }
+    return std::nullopt;
+}
+
+bool HasFreePlace(const BotView& view) {
+    const std::vector<int>& places =
+        view.game.currentLevel == 2 ? view.game.placesLv2 : view.game.places;
+    return std::find(places.begin(), places.end(), 0) != places.end();
+}
+
+// Taps the buy button of the board being played when the gear is affordable and a waiting
+// slot is free.
+std::optional<Command> BuyGear(const BotView& view) {
+    const ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score || !HasStarted(view) || view.game.isInMenu || !HasFreePlace(view)) {
+        return std::nullopt;
+    }
+    if (score->GetCurrentGearCost() > score->money) return std::nullopt;
+    for (const auto* button : view.world.FindObjectsOfType<Spindrel::UI::GearButton>()) {
+        if (button->index != view.game.currentLevel) continue;
+        const auto* pressable = button->GetComponent<engine::Selectable>();
+        if (!pressable || !pressable->IsPressable()) continue;
+        return Tap(Target::Obj(button->gameObject().Path()), view.world);
+    }
+    return std::nullopt;
+}
+
+// The upper button of each upgrade, by class, with its price.
+struct UpgradeOffer {
+    const char* buttonClass;
+    int64_t (*cost)(ScoreManager& score);
+};
+const std::array<UpgradeOffer, 3> kUpgradeOffers = {{
+    {"IncomeButton", [](ScoreManager& score) -> int64_t { return score.GetIncomeCost(); }},
+    {"SpeedButton", [](ScoreManager& score) -> int64_t { return score.GetGearSpeedCost(); }},
+    {"OfflineEarningButton",
+     [](ScoreManager& score) -> int64_t { return score.GetOfflineEarningCost(); }},
+}};
+
+bool IsUpgradeMenuOpen() {
+    const auto* ui = Spindrel::Managers::UIManager::Instance.Get();
+    return ui && ui->upMenu && ui->upMenu->activeInHierarchy();
+}
+
+const UpgradeOffer* AffordableUpgrade() {
+    ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score) return nullptr;
+    for (const UpgradeOffer& offer : kUpgradeOffers) {
+        if (score->money >= static_cast<double>(offer.cost(*score))) return &offer;
+    }
+    return nullptr;
+}
+
+std::optional<Command> BuyUpgrade(const BotView& view) {
+    const UpgradeOffer* offer = IsUpgradeMenuOpen() ? AffordableUpgrade() : nullptr;
+    return offer ? TapIfPressable(view, offer->buttonClass) : std::nullopt;
+}
+
+std::optional<Command> CloseUpgradeMenu(const BotView& view) {
+    return IsUpgradeMenuOpen() ? TapIfPressable(view, "CloseButton") : std::nullopt;
+}
+
+std::optional<Command> OpenUpgradeMenu(const BotView& view) {
+    if (!HasStarted(view) || view.game.isInMenu || !AffordableUpgrade()) return std::nullopt;
+    return TapIfPressable(view, "UpButton");
+}
+
+// The boost buttons show only while their boost is off; an advert is watched only when the
+// run's adverts play to the end and one is ready.
+std::optional<Command> WatchAdvertFor(const BotView& view, const char* buttonClass) {
+    if (!WatchesAdverts(view) || !HasStarted(view) || view.game.isInMenu) return std::nullopt;
+    if (!Spindrel::Managers::AdManager::IsRewardedAvailable()) return std::nullopt;
+    return TapIfPressable(view, buttonClass);
+}
+
+std::optional<Command> WatchAutoClickerAdvert(const BotView& view) {
+    return WatchAdvertFor(view, "AutoClickerButton");
+}
+
+std::optional<Command> WatchDoubleIncomeAdvert(const BotView& view) {
+    return WatchAdvertFor(view, "x2IncomeButton");
+}
+
+std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
+    return HasFreePlace(view) ? WatchAdvertFor(view, "FreeGearButton") : std::nullopt;
+}
+
 }  // namespace
 
-// Pop-ups first, since they hold the board while open. The gear board adds placing and
-// merging here (drags place:N -> slot:N and slot:N -> slot:N read from view.game), the heads-up
-// display buying and upgrades (taps of their ui: buttons), the areas and board 2 their taps.
+// Pop-ups and the upgrade menu first, since they hold the board while open; then the free
+// moves on the board, the boosts, the upgrades, a bought gear, and a free gear last. The areas
+// and board 2 add their taps here.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
         {"answer income offer", AnswerIncomeOffer},
+        {"buy upgrade", BuyUpgrade},
+        {"close upgrade menu", CloseUpgradeMenu},
+        {"merge gears", MergeGears},
+        {"place waiting gear", PlaceWaitingGear},
+        {"watch auto-clicker advert", WatchAutoClickerAdvert},
+        {"watch double-income advert", WatchDoubleIncomeAdvert},
+        {"open upgrade menu", OpenUpgradeMenu},
+        {"buy gear", BuyGear},
+        {"watch free-gear advert", WatchFreeGearAdvert},
     };
     return actions;
 }

@@ -4,6 +4,7 @@
 
 #include "game/level_manager.h"
 #include "game/score_manager.h"
+#include "ui/ui_manager.h"
 
 namespace sim {
 namespace {
@@ -32,7 +33,7 @@ void ReadScore(const Spindrel::Managers::ScoreManager& score, GameSnapshot& game
 
 }  // namespace
 
-// Income per second stays 0 until the heads-up display works it out; it is read here then.
+// Income per second is what the display's income label shows, as a number.
 GameSnapshot TakeSnapshot(engine::World& world) {
     GameSnapshot game;
     if (const auto* score = world.FindObjectOfType<Spindrel::Managers::ScoreManager>()) {
@@ -40,6 +41,9 @@ GameSnapshot TakeSnapshot(engine::World& world) {
     }
     if (const auto* level = world.FindObjectOfType<Spindrel::Managers::LevelManager>()) {
         game.isInMenu = level->isInMenu;
+    }
+    if (const auto* ui = world.FindObjectOfType<Spindrel::Managers::UIManager>(true)) {
+        game.incomePerSecond = ui->IncomePerSecond();
     }
     return game;
 }

@@ -1,7 +1,11 @@
+#include "game/offline_earning_pop_up.h"
 #include "sim/report.h"
+#include "ui/ui_manager.h"
 
 namespace sim {
 namespace {
+
+using Manager = Spindrel::Managers::UIManager;
 
 // One panel or pop-up of the game, and whether it is shown.
 struct Panel {
@@ -9,9 +13,28 @@ struct Panel {
     bool (*isShown)(engine::World& world);
 };
 
+const Manager* FindManager(engine::World& world) {
+    return world.FindObjectOfType<Manager>(true);
+}
+
+bool IsShown(const Manager::ObjectRef& panel) {
+    return panel && panel->activeInHierarchy();
+}
+
 // The panel kit and the pop-ups add a line each here.
 const std::vector<Panel>& Panels() {
-    static const std::vector<Panel> panels;
+    static const std::vector<Panel> panels = {
+        {"upgradeMenu",
+         [](engine::World& world) {
+             const Manager* ui = FindManager(world);
+             return ui && IsShown(ui->upMenu);
+         }},
+        {"offlineEarning",
+         [](engine::World& world) {
+             const auto* popUp = world.FindObjectOfType<Spindrel::OfflineEarningPopUp>(true);
+             return popUp && popUp->gameObject().activeInHierarchy();
+         }},
+    };
     return panels;
 }
 

@@ -24,12 +24,49 @@ engine::GameObject* ObjectOf(const engine::Handle<T>& handle) {
     return handle ? &handle->gameObject() : nullptr;
 }
 
-// The heads-up display adds a line per field it brings: {"gearButtonSc", [](const Manager& ui)
-// { return ObjectOf(ui.gearButtonSc); }}.
+engine::GameObject* ObjectOf(const engine::Handle<engine::GameObject>& handle) {
+    return handle.Get();
+}
+
+// Every on-screen field of the manager; a feature with fields of its own adds a line per field.
 const std::vector<UiField>& UiFields() {
     static const std::vector<UiField> fields = {
         {"mainGear", [](const Manager& ui) { return ObjectOf(ui.mainGear); }},
         {"mainGearLv2", [](const Manager& ui) { return ObjectOf(ui.mainGearLv2); }},
+        {"gearButton", [](const Manager& ui) { return ObjectOf(ui.gearButton); }},
+        {"gearButtonLv2", [](const Manager& ui) { return ObjectOf(ui.gearButtonLv2); }},
+        {"gearButtonSc", [](const Manager& ui) { return ObjectOf(ui.gearButtonSc); }},
+        {"gearButtonLv2Sc", [](const Manager& ui) { return ObjectOf(ui.gearButtonLv2Sc); }},
+        {"freeGearButton", [](const Manager& ui) { return ObjectOf(ui.freeGearButton); }},
+        {"freeGearButtonLv2", [](const Manager& ui) { return ObjectOf(ui.freeGearButtonLv2); }},
+        {"incomeButton", [](const Manager& ui) { return ObjectOf(ui.incomeButton); }},
+        {"gearSpeedButton", [](const Manager& ui) { return ObjectOf(ui.gearSpeedButton); }},
+        {"offlineEarningButton",
+         [](const Manager& ui) { return ObjectOf(ui.offlineEarningButton); }},
+        {"incomeFreeButton", [](const Manager& ui) { return ObjectOf(ui.incomeFreeButton); }},
+        {"gearSpeedFreeButton", [](const Manager& ui) { return ObjectOf(ui.gearSpeedFreeButton); }},
+        {"offlineEarningFreeButton",
+         [](const Manager& ui) { return ObjectOf(ui.offlineEarningFreeButton); }},
+        {"upButton", [](const Manager& ui) { return ObjectOf(ui.upButton); }},
+        {"upMenu", [](const Manager& ui) { return ObjectOf(ui.upMenu); }},
+        {"autoClickerButtonLevel1",
+         [](const Manager& ui) { return ObjectOf(ui.autoClickerButtonLevel1); }},
+        {"autoClickerButtonLevel2",
+         [](const Manager& ui) { return ObjectOf(ui.autoClickerButtonLevel2); }},
+        {"x2IncomeButtonLevel1",
+         [](const Manager& ui) { return ObjectOf(ui.x2IncomeButtonLevel1); }},
+        {"x2IncomeButtonLevel2",
+         [](const Manager& ui) { return ObjectOf(ui.x2IncomeButtonLevel2); }},
+        {"nextLevelButton", [](const Manager& ui) { return ObjectOf(ui.nextLevelButton); }},
+        {"firstLevelButton", [](const Manager& ui) { return ObjectOf(ui.firstLevelButton); }},
+        {"fakeNextLevelButton", [](const Manager& ui) { return ObjectOf(ui.fakeNextLevelButton); }},
+        {"gearOfferPopUp", [](const Manager& ui) { return ObjectOf(ui.gearOfferPopUp); }},
+        {"incomeOfferPopUp", [](const Manager& ui) { return ObjectOf(ui.incomeOfferPopUp); }},
+        {"autoClickerOfferPopUp",
+         [](const Manager& ui) { return ObjectOf(ui.autoClickerOfferPopUp); }},
+        {"settingsParent", [](const Manager& ui) { return ObjectOf(ui.settingsParent); }},
+        {"offlineEarningParent",
+         [](const Manager& ui) { return ObjectOf(ui.offlineEarningParent); }},
     };
     return fields;
 }

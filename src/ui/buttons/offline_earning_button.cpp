@@ -1,0 +1,5 @@
+#include "ui/buttons/offline_earning_button.h"
+
+#include "engine/assets/component_registry.h"
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::UI::OfflineEarningButton)

@@ -1,0 +1,34 @@
+#include "ui/buttons/x2_income_button.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+#include "engine/visual/read_enabled.h"
+#include "game/score_manager.h"
+#include "game/timed_boosts.h"
+#include "ui/buttons/duration_text.h"
+
+namespace Spindrel::UI {
+
+void x2IncomeButton::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "valueText"});
+    engine::ReadEnabled(*this, values);
+    values.Read("valueText", valueText);
+}
+
+void x2IncomeButton::Start() {
+    UpdateText();
+}
+
+void x2IncomeButton::UpdateText() {
+    if (engine::Label* label = valueText.Get()) label->text = DurationText(IncomeOfferDuration());
+}
+
+void x2IncomeButton::RewardedComplete() {
+    if (Managers::ScoreManager* score = Managers::ScoreManager::Instance.Get()) {
+        score->X2IncomeOfferGained();
+    }
+}
+
+}  // namespace Spindrel::UI
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::UI::x2IncomeButton)
