@@ -7,8 +7,8 @@
 namespace Spindrel {
 namespace {
 
-// Openings now waiting for an advert. A routine's frame is destroyed whenever it ends, also
-// when its owner goes, so the count never keeps a stopped one.
+// Openings now waiting. A routine's frame is destroyed whenever it ends, also when its owner
+// goes, so the count never keeps a stopped one.
 int waitingOpenings = 0;
 
 struct WaitingMark {
