@@ -8,7 +8,9 @@
 namespace Spindrel::Managers {
 namespace {
 
-constexpr int kGearLevels = 30;
+// Entry p is the income of a gear of level p, from 0 (unused) to the highest level, 30, which
+// merging can still make.
+constexpr int kGearLevels = 31;
 
 }  // namespace
 

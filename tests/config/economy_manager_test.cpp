@@ -39,8 +39,8 @@ TEST_F(EconomyManagerTest, FlagSetTakesRemoteValuesAndDoublesTheIncomePerLevel) 
     remote.Set("gearSpeedUpgradeCostDifference", 700);
     remote.Set("offlineEarningIncreasePerLevel", 2.5);
     const EconomyManager& economy = LoadEconomy();
-    ASSERT_EQ(economy.gearIncomesPerLevel.size(), 30u);
-    for (int level = 0; level < 30; ++level) {
+    ASSERT_EQ(economy.gearIncomesPerLevel.size(), 31u);  // a level-30 gear earns too
+    for (int level = 0; level <= 30; ++level) {
         EXPECT_EQ(economy.gearIncomesPerLevel[level], int64_t{10} << level) << level;
     }
     EXPECT_EQ(economy.gearIncomesPerLevel[29], 5368709120);

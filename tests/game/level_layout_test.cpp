@@ -61,7 +61,9 @@ TEST_P(LayoutTest, ScoreArraysMatchTheLevelsSlotsAreasAndLines) {
     EXPECT_EQ(score->isLockedAreaUnlocked.size(), level->lockedAreas.size());
     EXPECT_EQ(score->isExpandAreaUnlocked.size(), level->expandAreas.size());
     EXPECT_EQ(score->isMultiplierAreaUnlocked.size(), level->multiplierParents.size());
-    EXPECT_EQ(level->gearIncomesPerLevel.size(), 30u);
+    // Every level merging can make earns, the highest included.
+    EXPECT_GT(level->gearIncomesPerLevel.size(),
+              static_cast<std::size_t>(score->maxGearLevelLimit));
     EXPECT_EQ(level->mainGears.size(), 2u);
 }
 
