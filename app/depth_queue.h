@@ -10,7 +10,7 @@ namespace app {
 // nearer things paint over farther ones; equal depths keep the order they were added in.
 class DepthQueue {
 public:
-    void Add(float depth, DrawShape shape) { entries_.push_back({depth, std::move(shape)}); }
+    void Add(float depth, DrawShape shape);
     void MoveInto(std::vector<DrawCommand>& out, PixelRect clip);
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/buttons/rewarded_button.h"
 
+#include "engine/game_object.h"
 #include "services/rewarded_flow.h"
 #include "ui/buttons/press_listener.h"
 
