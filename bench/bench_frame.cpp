@@ -1,8 +1,6 @@
 // Frame cost of a scene of 500 objects, each with a component that works every update, a
 // timed routine that polls every half second, and a looping tween; and the heap allocations of
 // a steady frame (the goal is none), counted by replacing the global allocator.
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +9,6 @@
 #include "engine/routine.h"
 #include "engine/tween/tweens.h"
 #include "engine/world.h"
-
-void* operator new(std::size_t size) {
-    bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -2,8 +2,6 @@
 // slot holding a gear, both boards turning), the heap allocations of its steady frames, and how
 // many game seconds the bot plays per wall second.
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -22,14 +20,6 @@
 #include "sim/run.h"
 #include "sim/script.h"
 #include "sim/sim_services.h"
-
-void* operator new(std::size_t size) {
-    bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
