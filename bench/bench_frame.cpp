@@ -40,13 +40,15 @@ void BuildScene(engine::World& world) {
         o->AddComponent<Spinner>();
         engine::tween::Scale(*o, 1.5f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
     }
-    for (int i = 0; i < 120; ++i) world.Step(kFrame);  // past every start-up allocation
+    for (int i = 0; i < 120; ++i)
+        world.Step(kFrame);  // past every start-up allocation
 }
 
 void BM_FrameOf500Objects(benchmark::State& state) {
     engine::World world;
     BuildScene(world);
-    for (auto _ : state) world.Step(kFrame);
+    for (auto _ : state)
+        world.Step(kFrame);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FrameOf500Objects)->Unit(benchmark::kMicrosecond);

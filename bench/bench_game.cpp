@@ -35,7 +35,8 @@ public:
         sim::Options options;
         options.variant = "conveyor";
         services_ = sim::MakeServices(options, nullptr, error);
-        for (int i = 0; i < kSlots; ++i) Save("gearLevelsPerParent", i, 1 + i % 5);
+        for (int i = 0; i < kSlots; ++i)
+            Save("gearLevelsPerParent", i, 1 + i % 5);
         for (int i = 0; i < kPlaces; ++i) {
             Save("gearLevelsPerPlace", i, 2);
             Save("gearLevelsPerPlaceLv2", i, 2);
@@ -67,7 +68,8 @@ private:
 
 void BM_FullConveyorBoardFrame(benchmark::State& state) {
     FullBoard board;
-    for (auto _ : state) board.Frame();
+    for (auto _ : state)
+        board.Frame();
 }
 BENCHMARK(BM_FullConveyorBoardFrame)->Unit(benchmark::kMicrosecond);
 
@@ -101,8 +103,8 @@ void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
         run.AddObserver(bot);
         auto start = std::chrono::steady_clock::now();
         run.Play();
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                           .count();
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["game_s_per_wall_s"] =
         kGameSeconds * static_cast<double>(state.iterations()) / wallSeconds;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "engine/type_name.h"
 #include "engine/routine.h"
+#include "engine/type_name.h"
 
 namespace engine {
 

@@ -28,7 +28,8 @@ void GameObject::RefreshActiveInHierarchy() {
     if (now == isActiveInHierarchy_) return;
     isActiveInHierarchy_ = now;
     if (World* world = World::Current()) world->OnActiveChanged(*this, now);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActiveInHierarchy();
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -78,7 +79,8 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->SetSceneRecursive(scene);
+    for (auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {

@@ -84,8 +84,10 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !isActiveInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     // In this object or its ancestors.
     template <class T>

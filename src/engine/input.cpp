@@ -10,7 +10,9 @@ void InputState::PointerDown(Vec2 position) {
     pendingWentDown_ = true;
 }
 
-void InputState::PointerMove(Vec2 position) { pendingPosition_ = position; }
+void InputState::PointerMove(Vec2 position) {
+    pendingPosition_ = position;
+}
 
 void InputState::PointerUp(Vec2 position) {
     pendingPosition_ = position;

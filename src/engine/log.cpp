@@ -23,10 +23,18 @@ void Write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void LogInfo(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
 }  // namespace engine

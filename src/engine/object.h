@@ -46,9 +46,7 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    friend bool operator==(const Handle& a, const Handle& b) {
-        return a.Get() == b.Get();
-    }
+    friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:

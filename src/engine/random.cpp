@@ -7,7 +7,9 @@ std::mt19937_64& Random::Generator() {
     return generator;
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

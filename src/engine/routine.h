@@ -72,7 +72,9 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
-inline Routine&& Routine::promise_type::await_transform(Routine&& child) { return std::move(child); }
+inline Routine&& Routine::promise_type::await_transform(Routine&& child) {
+    return std::move(child);
+}
 
 namespace detail {
 struct WaitAwaiter {

@@ -9,8 +9,12 @@ RoutineScheduler* currentScheduler = nullptr;
 constexpr double kTimeSlack = 1e-7;
 }  // namespace
 
-RoutineScheduler* RoutineScheduler::Current() { return currentScheduler; }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { currentScheduler = scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return currentScheduler;
+}
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
+    currentScheduler = scheduler;
+}
 
 void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     RoutineScheduler* scheduler = RoutineScheduler::Current();
@@ -41,7 +45,9 @@ const RoutineScheduler::Slot* RoutineScheduler::Find(RoutineHandle handle) const
     return const_cast<RoutineScheduler*>(this)->Find(handle);
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return Find(handle) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return Find(handle) != nullptr;
+}
 
 RoutineHandle RoutineScheduler::Take(Component& owner, CoHandle coroutine) {
     uint32_t index;
@@ -146,11 +152,15 @@ bool RoutineScheduler::IsDue(const Slot& slot) const {
     if (!slot.isLive || slot.isRunning || slot.waitFrame >= currentFrame_) return false;
     switch (slot.coroutine.promise().waitKind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return currentGameTime_ + kTimeSlack >= slot.wakeTime;
-        case WaitKind::RealSeconds: return currentRealTime_ + kTimeSlack >= slot.wakeTime;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return currentGameTime_ + kTimeSlack >= slot.wakeTime;
+        case WaitKind::RealSeconds:
+            return currentRealTime_ + kTimeSlack >= slot.wakeTime;
         case WaitKind::EndOfFrame:
-        case WaitKind::Routine: return false;
+        case WaitKind::Routine:
+            return false;
     }
     return false;
 }

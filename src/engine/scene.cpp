@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(objectName), this);

@@ -40,7 +40,8 @@ public:
     }
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-        for (const auto& root : roots_) root->GetComponentsInChildren(out, includeInactive);
+        for (const auto& root : roots_)
+            root->GetComponentsInChildren(out, includeInactive);
     }
 
 private:

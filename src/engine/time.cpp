@@ -21,11 +21,23 @@ float Time::deltaTime() {
     return t.isInFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
 
-float Time::unscaledDeltaTime() { return Now().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Now().fixedDeltaTime; }
-double Time::realtimeSinceStartup() { return Now().realtimeSinceStartup; }
-uint64_t Time::frameCount() { return Now().frameCount; }
-float Time::timeScale() { return Now().timeScale; }
-void Time::SetTimeScale(float scale) { Now().timeScale = scale < 0 ? 0 : scale; }
+float Time::unscaledDeltaTime() {
+    return Now().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Now().fixedDeltaTime;
+}
+double Time::realtimeSinceStartup() {
+    return Now().realtimeSinceStartup;
+}
+uint64_t Time::frameCount() {
+    return Now().frameCount;
+}
+float Time::timeScale() {
+    return Now().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Now().timeScale = scale < 0 ? 0 : scale;
+}
 
 }  // namespace engine

@@ -66,14 +66,20 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     owner_.SetParent(p ? &p->gameObject() : nullptr, worldPositionStays);
 }
 
-std::size_t Transform::childCount() const { return owner_.childCount(); }
+std::size_t Transform::childCount() const {
+    return owner_.childCount();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
     return &owner_.GetChild(index)->transform();
 }
 
-std::size_t Transform::GetSiblingIndex() const { return owner_.GetSiblingIndex(); }
-void Transform::SetSiblingIndex(std::size_t index) { owner_.SetSiblingIndex(index); }
+std::size_t Transform::GetSiblingIndex() const {
+    return owner_.GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(std::size_t index) {
+    owner_.SetSiblingIndex(index);
+}
 
 void Transform::SetAsLastSibling() {
     owner_.SetSiblingIndex(static_cast<std::size_t>(-1));

@@ -11,7 +11,9 @@ World* currentWorld = nullptr;
 constexpr double kFixedSlack = 1e-9;
 }  // namespace
 
-World* World::Current() { return currentWorld; }
+World* World::Current() {
+    return currentWorld;
+}
 
 World::World()
     : active_(std::make_unique<Scene>("Untitled")),
@@ -23,7 +25,8 @@ World::World()
 
 World::~World() {
     for (Scene* scene : {active_.get(), persistent_.get()}) {
-        while (scene->rootCount() > 0) DestroyNow(*scene->GetRoot(scene->rootCount() - 1));
+        while (scene->rootCount() > 0)
+            DestroyNow(*scene->GetRoot(scene->rootCount() - 1));
     }
     currentWorld = previous_;
     RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
@@ -90,7 +93,8 @@ void World::AwakenTree(GameObject& object) {
         Component& c = *components[i];
         if (!c.isAwake_ && !c.isPendingDestroy_ && object.activeInHierarchy()) Awaken(c);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) AwakenTree(*object.GetChild(i));
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        AwakenTree(*object.GetChild(i));
 }
 
 void World::EndBuild(const std::vector<GameObject*>& roots) {
@@ -135,7 +139,8 @@ void World::RetireTree(GameObject& object) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         RetireComponent(*object.components()[i]);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) RetireTree(*object.GetChild(i));
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        RetireTree(*object.GetChild(i));
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -187,10 +192,12 @@ std::string World::ReplaceScene(std::string_view name) {
         buildDepth_ = std::max(0, buildDepth_ - 1);
         return error;  // the half-built scene never came alive; it goes without callbacks
     }
-    while (active_->rootCount() > 0) DestroyNow(*active_->GetRoot(active_->rootCount() - 1));
+    while (active_->rootCount() > 0)
+        DestroyNow(*active_->GetRoot(active_->rootCount() - 1));
     active_ = std::move(next);
     std::vector<GameObject*> roots;
-    for (const auto& root : active_->roots()) roots.push_back(root.get());
+    for (const auto& root : active_->roots())
+        roots.push_back(root.get());
     EndBuild(roots);
     return {};
 }
@@ -216,7 +223,8 @@ void World::LoadScene(int buildIndex) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (root->scene() == persistent_.get()) return;
     auto owned = root->scene()->TakeRoot(root);
     if (owned) persistent_->AdoptRoot(std::move(owned), persistent_->rootCount());

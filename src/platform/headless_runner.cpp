@@ -11,7 +11,9 @@ namespace platform {
 HeadlessRunner::HeadlessRunner(engine::World& world, float frameTime)
     : world_(world), frameTime_(frameTime) {}
 
-std::string HeadlessRunner::LoadScene(std::string_view name) { return world_.LoadSceneNow(name); }
+std::string HeadlessRunner::LoadScene(std::string_view name) {
+    return world_.LoadSceneNow(name);
+}
 
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames && !world_.isQuitRequested(); ++i) {
@@ -36,7 +38,9 @@ void HeadlessRunner::Move(engine::Vec2 screen) {
     world_.input().PointerMove(screen);
 }
 
-void HeadlessRunner::Release() { world_.input().PointerUp(pointer_); }
+void HeadlessRunner::Release() {
+    world_.input().PointerUp(pointer_);
+}
 
 void HeadlessRunner::Tap(engine::Vec2 screen) {
     Press(screen);
@@ -84,8 +88,12 @@ bool HeadlessRunner::TapAt(std::string_view path) {
     return true;
 }
 
-void HeadlessRunner::Pause() { world_.Pause(); }
-void HeadlessRunner::Resume() { world_.Resume(); }
+void HeadlessRunner::Pause() {
+    world_.Pause();
+}
+void HeadlessRunner::Resume() {
+    world_.Resume();
+}
 
 void HeadlessRunner::PassTime(double seconds) {
     world_.time().realtimeSinceStartup += seconds;
@@ -99,7 +107,9 @@ void HeadlessRunner::MoveClock(double seconds) {
     if (clock_) clock_->Advance(std::llround(clockSeconds_ * 1e6) - before);
 }
 
-void HeadlessRunner::Quit() { world_.Quit(); }
+void HeadlessRunner::Quit() {
+    world_.Quit();
+}
 
 void HeadlessRunner::SetClockMicros(int64_t unixMicros) {
     if (clock_) clock_->Set(unixMicros);

@@ -6,12 +6,12 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
-#include "engine/physics/layers.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_builder.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_reader.h"
 #include "engine/log.h"
+#include "engine/physics/layers.h"
 #include "engine/world.h"
 
 namespace assets_errors_test {
@@ -30,7 +30,8 @@ public:
         values.Read("tint", tint);
         values.Read("target", target);
         values.Read("other", other);
-        for (const auto& item : values.Items("items")) item.Read("count", count);
+        for (const auto& item : values.Items("items"))
+            item.Read("count", count);
     }
     void Awake() override { ++awakeCount; }
     void OnDestroy() override { ADD_FAILURE() << "a component that never came alive ended"; }
@@ -98,7 +99,9 @@ struct BadScene {
     const char* expected;  // part of the one error line
 };
 
-std::string Objects(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
+std::string Objects(const std::string& objects) {
+    return R"({"objects": [)" + objects + "]}";
+}
 // A scene of one object "A" with one component.
 std::string WithComponent(const std::string& component) {
     return Objects(R"({"name": "A", "components": [)" + component + "]}");
@@ -178,7 +181,8 @@ TEST_F(AssetsErrorsTest, MalformedSceneGivesOneLineAndKeepsTheOldScene) {
 
 TEST_F(AssetsErrorsTest, TooDeepNestingIsRefused) {
     std::string deep = R"({"name": "leaf"})";
-    for (int i = 0; i < 100; ++i) deep = R"({"name": "n", "children": [)" + deep + "]}";
+    for (int i = 0; i < 100; ++i)
+        deep = R"({"name": "n", "children": [)" + deep + "]}";
     EXPECT_NE(LoadText(Objects(deep)).find("objects nest too deeply"), std::string::npos);
 }
 

@@ -6,12 +6,12 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
-#include "engine/physics/layers.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_builder.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_reader.h"
 #include "engine/log.h"
+#include "engine/physics/layers.h"
 #include "engine/world.h"
 
 namespace assets_load_test {
@@ -30,9 +30,7 @@ public:
         values.Read("peer", peer);
         values.Read("others", others);
     }
-    void Awake() override {
-        Note("Awake target=" + (target ? target->name : std::string("none")));
-    }
+    void Awake() override { Note("Awake target=" + (target ? target->name : std::string("none"))); }
     void OnEnable() override { Note("OnEnable"); }
 
     std::string label;
@@ -89,13 +87,12 @@ TEST_F(AssetsLoadTest, ProjectSettingsGiveBuildScenesAndLayers) {
 TEST_F(AssetsLoadTest, SceneComesAliveInFileOrderWithReferencesSet) {
     ASSERT_EQ(world.LoadSceneNow("Nested"), "");
     EXPECT_EQ(world.activeScene().buildIndex(), 0);
-    EXPECT_EQ(notes, (std::vector<std::string>{
-                         "camera.Awake target=Slot1", "camera.OnEnable",
-                         "board.Awake target=none", "board.OnEnable",
-                         "slot0.Awake target=none", "slot0.OnEnable",
-                         "widget.Awake target=Arm", "widget.OnEnable",
-                         "arm override.Awake target=Board", "arm override.OnEnable",
-                         "quiet.Awake target=none"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{
+                  "camera.Awake target=Slot1", "camera.OnEnable", "board.Awake target=none",
+                  "board.OnEnable", "slot0.Awake target=none", "slot0.OnEnable",
+                  "widget.Awake target=Arm", "widget.OnEnable", "arm override.Awake target=Board",
+                  "arm override.OnEnable", "quiet.Awake target=none"}));
     EXPECT_TRUE(logLines.empty());
 }
 
@@ -154,10 +151,10 @@ TEST_F(AssetsLoadTest, TemplateCopiesAreIndependent) {
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->parent(), holder);
     EXPECT_EQ(b->transform().position(), (engine::Vec3{10, 0, 1}));
-    EXPECT_EQ(notes, (std::vector<std::string>{
-                         "widget.Awake target=Arm", "widget.OnEnable", "arm.Awake target=widget",
-                         "arm.OnEnable", "widget.Awake target=Arm", "widget.OnEnable",
-                         "arm.Awake target=widget", "arm.OnEnable"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"widget.Awake target=Arm", "widget.OnEnable",
+                                               "arm.Awake target=widget", "arm.OnEnable",
+                                               "widget.Awake target=Arm", "widget.OnEnable",
+                                               "arm.Awake target=widget", "arm.OnEnable"}));
 }
 
 TEST_F(AssetsLoadTest, InstantiateAtWorldPlacement) {
@@ -243,7 +240,8 @@ struct Values {
         r.ReadLayerMask("maskBits", maskBits);
         r.Read("untouched", untouched);
         r.Child("record").Read("count", nested);
-        for (const auto& item : r.Items("items")) item.Read("count", itemCounts.emplace_back());
+        for (const auto& item : r.Items("items"))
+            item.Read("count", itemCounts.emplace_back());
     }
 };
 

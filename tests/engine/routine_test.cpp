@@ -35,9 +35,7 @@ Routine MarkAfterRealtime(Host& host, double seconds) {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    Host& MakeHost() {
-        return *world.activeScene().CreateObject("host")->AddComponent<Host>();
-    }
+    Host& MakeHost() { return *world.activeScene().CreateObject("host")->AddComponent<Host>(); }
     int StepsUntil(Host& host, const std::string& mark, int limit = 1000) {
         for (int i = 1; i <= limit; ++i) {
             world.Step(1.0f / 60);
@@ -62,8 +60,10 @@ TEST_F(RoutineTest, GameTimeStandsStillAtTimeScaleZeroButRealTimeGoesOn) {
     host.StartCoroutine(MarkAfterRealtime(host, 0.5));
     engine::Time::SetTimeScale(0);
     EXPECT_EQ(StepsUntil(host, "real", 100), 30);
-    for (int i = 0; i < 100; ++i) world.Step(1.0f / 60);
-    for (const auto& m : host.marks) EXPECT_NE(m, "game");
+    for (int i = 0; i < 100; ++i)
+        world.Step(1.0f / 60);
+    for (const auto& m : host.marks)
+        EXPECT_NE(m, "game");
     engine::Time::SetTimeScale(1);
     EXPECT_EQ(StepsUntil(host, "game", 100), 30);
 }
@@ -96,9 +96,11 @@ TEST_F(RoutineTest, RoutineEndsWithItsObjectDeactivatedOrDestroyed) {
         }
         world.Step(1.0f / 60);
         EXPECT_EQ(world.routines().LiveCount(), 0u) << "destroy=" << destroy;
-        for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
+        for (int i = 0; i < 20; ++i)
+            world.Step(1.0f / 60);
         if (!destroy) {
-            for (const auto& m : host.marks) EXPECT_NE(m, "done");
+            for (const auto& m : host.marks)
+                EXPECT_NE(m, "done");
         }
     }
 }
@@ -120,7 +122,8 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
         co_await NextFrame{};
         h.marks.push_back("never");
     }(host));
-    for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+    for (int i = 0; i < 5; ++i)
+        world.Step(1.0f / 60);
     EXPECT_EQ(world.routines().LiveCount(), 0u);
     EXPECT_EQ(std::count(host.marks.begin(), host.marks.end(), "never"), 0);
     EXPECT_EQ(std::count(host.marks.begin(), host.marks.end(), "after"), 1);
@@ -150,7 +153,8 @@ TEST_F(RoutineTest, AReusedWaitObjectWaitsEveryTime) {
         }
     }(host));
     EXPECT_EQ(StepsUntil(host, "tick"), 15);
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        world.Step(1.0f / 60);
     EXPECT_EQ(std::count(host.marks.begin(), host.marks.end(), "tick"), 3);
 }
 

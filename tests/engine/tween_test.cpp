@@ -32,7 +32,8 @@ public:
 class TweenTest : public ::testing::Test {
 protected:
     void Steps(int count, float dt = kEighth) {
-        for (int i = 0; i < count; ++i) world.Step(dt);
+        for (int i = 0; i < count; ++i)
+            world.Step(dt);
     }
     float X() const { return o->transform().localPosition.x; }
 
@@ -66,8 +67,10 @@ TEST_F(TweenTest, ReadsStartValuesAtTheFirstStepAfterChainedSetters) {
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartUntilItHasPassed) {
-    tween::LocalMove(*o, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete(
-        countCompletion);
+    tween::LocalMove(*o, {1, 0, 0}, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .OnComplete(countCompletion);
     Steps(3);
     o->transform().localPosition.x = -1;  // still waiting: this becomes the start
     Steps(1);
@@ -89,8 +92,8 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsUnlessAskedToComplete) {
-    Tween stopped = tween::LocalMove(*o, {1, 0, 0}, 1.0f).SetEase(Ease::Linear)
-                        .OnComplete(countCompletion);
+    Tween stopped =
+        tween::LocalMove(*o, {1, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete(countCompletion);
     GameObject* other = world.activeScene().CreateObject("other");
     Tween finished = tween::Scale(*other, 3, 1.0f).OnComplete(countCompletion);
     Steps(2);
@@ -212,8 +215,7 @@ TEST_F(TweenTest, RotationsGoTheShortWayOrBeyondAFullTurn) {
     // The short way to 270 is -90 degrees; half of it is -45.
     EXPECT_NEAR(engine::Angle(o->transform().localRotation, Quat::Euler(0, 0, -45)), 0, 0.01);
     // A quarter of two full turns is a half turn.
-    EXPECT_NEAR(engine::Angle(spinner->transform().localRotation, Quat::Euler(0, 0, 180)), 0,
-                0.01);
+    EXPECT_NEAR(engine::Angle(spinner->transform().localRotation, Quat::Euler(0, 0, 180)), 0, 0.01);
 }
 
 TEST_F(TweenTest, RelativeRotationTurnsByTheOffset) {
@@ -248,8 +250,7 @@ TEST_F(TweenTest, ShakeRepeatsForASeedStaysWithinStrengthAndReturns) {
 
 TEST_F(TweenTest, FloatHandsEveryValueToItsSetterAndEndsExactly) {
     std::vector<float> seen;
-    tween::Float(nullptr, 6.5f, 0, 0.5f, [&](float v) { seen.push_back(v); })
-        .SetEase(Ease::Linear);
+    tween::Float(nullptr, 6.5f, 0, 0.5f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     Steps(6);
     EXPECT_EQ(seen, (std::vector<float>{4.875f, 3.25f, 1.625f, 0}));
 }

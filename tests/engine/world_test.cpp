@@ -124,9 +124,9 @@ TEST_F(SceneLoadTest, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_FALSE(a);
     EXPECT_EQ(world.activeScene().name(), "B");
     EXPECT_EQ(world.activeScene().buildIndex(), 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate",
-                                             "A.OnDisable", "A.OnDestroy", "B.Awake",
-                                             "B.OnEnable"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable",
+                                        "A.OnDestroy", "B.Awake", "B.OnEnable"}));
 }
 
 TEST_F(SceneLoadTest, ObjectsMarkedToSurviveMoveAlong) {

@@ -46,7 +46,8 @@ ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name, std::s
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : GetTables().byFullName) names.push_back(name);
+    for (const auto& [name, factory] : GetTables().byFullName)
+        names.push_back(name);
     return names;
 }
 

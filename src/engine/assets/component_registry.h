@@ -45,6 +45,6 @@ struct ComponentRegistration {
 
 // Registers a component type for scene files; put it in the type's .cpp file, at namespace
 // scope. Programs link every object file (src/CMakeLists.txt), so the registration stays.
-#define SPINDREL_REGISTER_COMPONENT(Type)                                  \
+#define SPINDREL_REGISTER_COMPONENT(Type)                                       \
     static const ::engine::detail::ComponentRegistration<Type> SPINDREL_CONCAT( \
         spindrelRegistration_, __COUNTER__){};

@@ -19,7 +19,8 @@ struct Pose {
 void Discard(const std::vector<GameObject*>& tops) {
     Scene bin("discarded");
     GameObject* holder = bin.CreateObject("discarded");
-    for (GameObject* top : tops) top->SetParent(holder, false);
+    for (GameObject* top : tops)
+        top->SetParent(holder, false);
 }
 
 GameObject* Build(const Template& asset, GameObject* parent, std::optional<Pose> pose) {

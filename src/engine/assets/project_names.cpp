@@ -12,7 +12,9 @@ std::vector<std::string>& Tags() {
 
 }  // namespace
 
-void TagNames::Set(std::vector<std::string> tags) { Tags() = std::move(tags); }
+void TagNames::Set(std::vector<std::string> tags) {
+    Tags() = std::move(tags);
+}
 
 bool TagNames::IsKnown(std::string_view tag) {
     const auto& tags = Tags();

@@ -5,10 +5,10 @@
 #include <charconv>
 
 #include "engine/assets/project_names.h"
-#include "engine/physics/layers.h"
 #include "engine/assets/template_files.h"
 #include "engine/assets/template_reader.h"
 #include "engine/log.h"
+#include "engine/physics/layers.h"
 #include "engine/world.h"
 
 namespace engine {

@@ -24,7 +24,9 @@ std::string TemplateLibrary::AssetRoot() {
     return SPINDREL_ASSET_DIR;
 }
 
-void TemplateLibrary::SetAssetRoot(std::string root) { RootOverride() = std::move(root); }
+void TemplateLibrary::SetAssetRoot(std::string root) {
+    RootOverride() = std::move(root);
+}
 
 bool IsSafeAssetName(std::string_view name) {
     constexpr std::string_view kForbidden("\\:\0", 3);
@@ -38,7 +40,9 @@ bool IsSafeAssetName(std::string_view name) {
     }
 }
 
-std::string AssetLabel(std::string_view relative) { return "assets/" + std::string(relative); }
+std::string AssetLabel(std::string_view relative) {
+    return "assets/" + std::string(relative);
+}
 
 bool ReadAssetFile(std::string_view relative, std::string& text) {
     std::ifstream file(TemplateLibrary::AssetRoot() + "/" + std::string(relative),

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "engine/assets/project_names.h"
-#include "engine/physics/layers.h"
 #include "engine/assets/template_files.h"
+#include "engine/physics/layers.h"
 
 namespace engine {
 namespace {
@@ -159,7 +159,9 @@ const json* TemplateReader::Value(std::string_view key) const {
     return it == node_.end() ? nullptr : &*it;
 }
 
-bool TemplateReader::Has(std::string_view key) const { return Value(key) != nullptr; }
+bool TemplateReader::Has(std::string_view key) const {
+    return Value(key) != nullptr;
+}
 
 void TemplateReader::RequireKnownKeys(std::initializer_list<std::string_view> allowed) const {
     if (!node_.is_object()) return;
@@ -202,16 +204,36 @@ void TemplateReader::ReadList(std::string_view key, std::vector<T>& out) const {
     out = std::move(read);
 }
 
-void TemplateReader::Read(std::string_view key, bool& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, int& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, int64_t& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, float& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, double& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, std::string& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, Vec2& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, Vec3& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, Color& out) const { ReadScalar(key, out); }
-void TemplateReader::Read(std::string_view key, TemplateRef& out) const { ReadScalar(key, out); }
+void TemplateReader::Read(std::string_view key, bool& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, int& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, int64_t& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, float& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, double& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, std::string& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, Vec2& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, Vec3& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, Color& out) const {
+    ReadScalar(key, out);
+}
+void TemplateReader::Read(std::string_view key, TemplateRef& out) const {
+    ReadScalar(key, out);
+}
 
 void TemplateReader::Read(std::string_view key, std::vector<int>& out) const {
     ReadList(key, out);

@@ -125,8 +125,9 @@ Handle<T> TemplateReader::Take(const nlohmann::json& value, std::string_view key
     } else {
         T* found = object->GetComponent<T>();
         if (!found) {
-            FailAt(key, index, "'" + value.template get<std::string>() + "' has no " +
-                                   std::string(engine::TypeName<T>()));
+            FailAt(key, index,
+                   "'" + value.template get<std::string>() + "' has no " +
+                       std::string(engine::TypeName<T>()));
         }
         return Handle<T>(found);
     }

@@ -4,10 +4,10 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_names.h"
-#include "engine/physics/layers.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_files.h"
 #include "engine/assets/template_reader.h"
+#include "engine/physics/layers.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -96,8 +96,8 @@ GameObject* TreeBuilder::Create(std::string name, GameObject* parent) {
     return object;
 }
 
-GameObject* TreeBuilder::BuildObject(const json& node, GameObject* parent,
-                                     const std::string& where, LoadContext& context) {
+GameObject* TreeBuilder::BuildObject(const json& node, GameObject* parent, const std::string& where,
+                                     LoadContext& context) {
     if (!node.is_object()) FailHere(context, where, "expected an object");
     if (depth_ >= kMaxDepth) FailHere(context, where, "objects nest too deeply");
     ++depth_;

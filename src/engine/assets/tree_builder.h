@@ -46,21 +46,21 @@ private:
         const LoadContext* context;
     };
 
-    GameObject* BuildPlain(const nlohmann::json& node, GameObject* parent,
-                           const std::string& where, LoadContext& context);
+    GameObject* BuildPlain(const nlohmann::json& node, GameObject* parent, const std::string& where,
+                           LoadContext& context);
     GameObject* BuildInstance(const nlohmann::json& node, GameObject* parent,
                               const std::string& where, LoadContext& context);
     void BuildComponent(const nlohmann::json& node, GameObject& object, const std::string& where,
                         LoadContext& context);
-    void QueueOverrides(const nlohmann::json& overrides, GameObject& root,
-                        const std::string& where, LoadContext& context);
+    void QueueOverrides(const nlohmann::json& overrides, GameObject& root, const std::string& where,
+                        LoadContext& context);
     GameObject* Create(std::string name, GameObject* parent);
 
     Scene& scene_;
     GameObject* base_;
     std::vector<GameObject*> tops_;
     std::vector<PendingLoad> loads_;
-    std::deque<LoadContext> contexts_;         // one per template copy; loads point into it
+    std::deque<LoadContext> contexts_;        // one per template copy; loads point into it
     std::vector<const Template*> expanding_;  // templates being copied, outermost first
     int depth_ = 0;
 };
