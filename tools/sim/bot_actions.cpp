@@ -241,16 +241,17 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 }  // namespace
 
 // Pop-ups and the upgrade menu first, since they hold the board while open; then the free
-// moves on the board, the boosts, the upgrades, a bought gear, and a free gear last. The areas
-// and board 2 add their taps here.
+// moves on the board, filling the train before merging, as a player lengthens it first; the
+// boosts, the upgrades, a bought gear, and a free gear last. The areas and board 2 add their
+// taps here.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
         {"answer income offer", AnswerIncomeOffer},
         {"buy upgrade", BuyUpgrade},
         {"close upgrade menu", CloseUpgradeMenu},
-        {"merge gears", MergeGears},
         {"place waiting gear", PlaceWaitingGear},
+        {"merge gears", MergeGears},
         {"watch auto-clicker advert", WatchAutoClickerAdvert},
         {"watch double-income advert", WatchDoubleIncomeAdvert},
         {"open upgrade menu", OpenUpgradeMenu},
