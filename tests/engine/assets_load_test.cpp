@@ -40,7 +40,7 @@ public:
 
 private:
     void Note(const std::string& what) const {
-        if (journal) journal->push_back(label + "." + what);
+        if (journal) journal->push_back(label + '.' + what);
     }
 };
 

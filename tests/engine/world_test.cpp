@@ -30,7 +30,7 @@ public:
 
 private:
     void Log(const char* step) {
-        if (journal) journal->push_back(label_ + "." + step);
+        if (journal) journal->push_back(label_ + '.' + step);
     }
     std::string label_;
 };
