@@ -68,4 +68,12 @@ std::string WholeCostText(double cost) {
     return MoneyFormat(cost);
 }
 
+std::string PriceLabel(int64_t price) {
+    std::string text = MoneyFormat(static_cast<double>(price));
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.erase(point, 2);
+    }
+    return text;
+}
+
 }  // namespace Spindrel

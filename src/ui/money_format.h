@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Spindrel {
@@ -16,5 +17,9 @@ std::string WalletText(double money);
 
 // A whole-number cost: its integer part in plain digits below 1 000, else the money format.
 std::string WholeCostText(double cost);
+
+// The price shown on areas and level buttons: the money format without its decimal point and
+// decimal digit, so 1 500 shows "1K" and 250 shows "250".
+std::string PriceLabel(int64_t price);
 
 }  // namespace Spindrel

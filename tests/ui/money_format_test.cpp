@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <string>
 
 #include "ui/money_format.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using Spindrel::MoneyFormat;
+using Spindrel::PriceLabel;
 using Spindrel::WalletText;
 using Spindrel::WholeCostText;
 
@@ -54,6 +56,14 @@ TEST(MoneyFormatTest, CostsBelowAThousandArePlainDigits) {
     const Case cases[] = {{0, "0"}, {999.99, "999"}, {1'000, "1.0K"}, {2'345'678, "2.3M"}};
     for (const Case& c : cases) {
         EXPECT_EQ(WholeCostText(c.amount), c.text) << c.amount;
+    }
+}
+
+TEST(MoneyFormatTest, PriceLabelsDropTheDecimal) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {0, "0"}, {250, "250"}, {1'500, "1K"}, {12'345'678, "12M"}, {999'950, "1000K"}};
+    for (const auto& [price, text] : cases) {
+        EXPECT_EQ(PriceLabel(price), text) << price;
     }
 }
 
