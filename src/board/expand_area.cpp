@@ -1,5 +1,128 @@
 #include "board/expand_area.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/area_effects.h"
+#include "board/locked_area.h"
+#include "config/ab_manager.h"
+#include "config/number_text.h"
 #include "engine/assets/component_registry.h"
+#include "engine/log.h"
+#include "engine/visual/rectangle_shape.h"
+#include "game/score_manager.h"
+#include "services/rewarded_flow.h"
+#include "services/tessaly.h"
+
+namespace Spindrel {
+namespace {
+
+using Managers::ScoreManager;
+
+constexpr std::string_view kExpandEvent = "expand_area";  // also the advert source
+constexpr int32_t kEventLevel = 1;
+
+// A locked area of the extension that has not been opened yet.
+LockedArea* ClosedArea(const engine::Handle<LockedArea>& handle) {
+    LockedArea* area = handle.Get();
+    return area && !area->isUnlocked ? area : nullptr;
+}
+
+}  // namespace
+
+void ExpandArea::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "cost", "costText", "notEnoughMoneyText",
+                             "lockedAreas", "rectangleShape", "unlockableColor", "defaultColor",
+                             "isReward", "unlockAreaParticle", "targetMultiplierParent"});
+    values.Read("cost", cost);
+    values.Read("costText", costText);
+    values.Read("notEnoughMoneyText", notEnoughMoneyText);
+    values.Read("lockedAreas", lockedAreas);
+    values.Read("rectangleShape", rectangleShape);
+    values.Read("unlockableColor", unlockableColor);
+    values.Read("defaultColor", defaultColor);
+    values.Read("isReward", isReward);
+    values.Read("unlockAreaParticle", unlockAreaParticle);
+    values.Read("targetMultiplierParent", targetMultiplierParent);
+}
+
+// The extension's locked areas are hidden, so they cannot lock their slots on a first frame of
+// their own until the extension opens; it locks them meanwhile. An opening replayed earlier in
+// the same frame (of the extension or of one of its areas) stays open.
+void ExpandArea::Start() {
+    if (_isUnlocked) return;
+    AssignCostFromRemote();
+    if (!isReward) ShowPriceLabel(costText.Get(), cost);
+    for (const engine::Handle<LockedArea>& handle : lockedAreas) {
+        if (LockedArea* area = ClosedArea(handle)) area->LockGears();
+    }
+    CheckIsUnlockable();
+}
+
+void ExpandArea::AssignCostFromRemote() {
+    const Managers::ABManager* config = Managers::ABManager::instance.Get();
+    if (!config) return;
+    if (std::optional<int64_t> price = ParseWholeNumber<int64_t>(config->expandAreaPrice)) {
+        cost = *price;
+        return;
+    }
+    engine::LogWarning("expandAreaPrice: '" + config->expandAreaPrice +
+                       "' is not a 64-bit whole number; the price stays " + std::to_string(cost));
+}
+
+void ExpandArea::Click() {
+    if (isReward) {
+        OnRewardedButtonTapped();
+        return;
+    }
+    if (!IsAffordable(cost)) {
+        PlayShortage(notEnoughMoneyText.Get());
+        return;
+    }
+    Tessaly::Event(kExpandEvent, kEventLevel);
+    if (ScoreManager* score = ScoreManager::Instance.Get()) {
+        score->ChangeMoneyValue(-static_cast<double>(cost));
+    }
+    OpenArea();
+}
+
+void ExpandArea::OnRewardedButtonTapped() {
+    StartRewardedFlow(*this, kExpandEvent, kEventLevel);
+}
+
+void ExpandArea::OnRewardedComplete(platform::BrindleRewardedAdResult result) {
+    if (!ReportRewardedResult(kExpandEvent, result, kEventLevel)) return;
+    Tessaly::Event(kExpandEvent, kEventLevel);
+    RewardedComplete();
+}
+
+void ExpandArea::RewardedComplete() {
+    OpenArea();
+}
+
+void ExpandArea::OpenArea() {
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->UnlockExpandArea(*this);
+    SpawnUnlockParticle(unlockAreaParticle, transform().position());
+    Unlock();
+}
+
+void ExpandArea::CheckIsUnlockable() {
+    const bool isOpenable = !isReward && IsAffordable(cost);
+    TintOutline(rectangleShape.Get(), isOpenable ? unlockableColor : defaultColor);
+}
+
+void ExpandArea::Unlock() {
+    for (const engine::Handle<LockedArea>& handle : lockedAreas) {
+        LockedArea* area = ClosedArea(handle);
+        engine::GameObject* root = area ? area->gameObject().parent() : nullptr;
+        if (root) root->SetActive(true);
+    }
+    _isUnlocked = true;
+    if (engine::GameObject* line = targetMultiplierParent.Get()) line->SetActive(true);
+    DestroyAreaRoot(gameObject());
+}
+
+}  // namespace Spindrel
 
 SPINDREL_REGISTER_COMPONENT(Spindrel::ExpandArea)

@@ -177,6 +177,7 @@ void ScoreManager::ChangeMoneyValue(double amount) {
         }
     }
     RefreshDisplay();
+    CheckLockedAreasAreUnlockable();
 }
 
 void ScoreManager::RefreshDisplay() {

@@ -9,7 +9,9 @@
 #include "engine/object.h"
 
 namespace Spindrel {
+class ExpandArea;
 class LevelHelper;
+class LockedArea;
 class OutsideGear;
 }  // namespace Spindrel
 
@@ -84,6 +86,16 @@ public:
     void GetCostsFromEconomyManager();
     // The multiplier lines fill this in.
     void CheckLineMultipliers() {}
+
+    // Areas. Records the opening of an area under its position in the level root's list and
+    // saves every flag of that family; an area not in the list changes no flag.
+    void UnlockArea(const LockedArea& lockedArea);
+    void UnlockExpandArea(const ExpandArea& expandArea);
+    // Tints the outline of every area that is still closed; after every change of money.
+    void CheckLockedAreasAreUnlockable();
+    // Buys board 2 when the wallet holds the level root's next-level price and saves the
+    // bought flag; true once board 2 is bought.
+    bool UnlockNextLevel();
 
     // Gear train: the lists of gears that the main gears turn.
     // Rebuilds both lists from the start slots of the two boards.
