@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/world.h"
 #include "game/camera_controller.h"
 #include "game/level_helper.h"
 #include "game/level_helper_repository.h"
@@ -26,6 +27,12 @@ constexpr int kPiggyLevel = 2;
 
 int SavedTessalyLevel() {
     return engine::PlayerPrefs::GetInt(SavedKeys::kTessalyLevel, 1);
+}
+
+// At the end of this frame; the new scene's managers take over by themselves.
+void ReloadRunningScene() {
+    engine::World* world = engine::World::Current();
+    if (world) world->LoadScene(world->activeScene().buildIndex());
 }
 
 // The turning gears and the income label follow the tap boost.
@@ -101,6 +108,16 @@ void LevelManager::GameStart() {
 
 void LevelManager::LevelComplete() {
     Tessaly::LevelCompleted(SavedTessalyLevel());
+}
+
+void LevelManager::RestartLevel() {
+    ReloadRunningScene();
+}
+
+void LevelManager::GetNextLevel() {
+    ++_levelIndex;
+    engine::PlayerPrefs::SetInt(SavedKeys::kLevelIndex, _levelIndex);
+    ReloadRunningScene();
 }
 
 }  // namespace Spindrel::Managers

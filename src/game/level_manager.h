@@ -15,7 +15,8 @@ class LevelHelper;
 namespace Spindrel::Managers {
 
 // The game scene's start-up (it creates the level root on its first frame) and the play flags
-// that the rest of the game tests; every frame it turns screen presses into the tap boost.
+// that the rest of the game tests; every frame it turns screen presses into the tap boost. It
+// also moves the player between the two boards and loads the scene again.
 class LevelManager : public Core::Patterns::Creational::Singleton<LevelManager> {
 public:
     engine::Handle<LevelHelper> currentLevelHelper;
@@ -47,9 +48,21 @@ public:
     // The analytics level completion with the saved milestone level.
     void LevelComplete();
 
+    // Moves the player to board 1 or board 2: the board roots, the camera, the buy buttons,
+    // the timer holder and the level buttons. Refused while a dropped gear is still moving or
+    // a gear is held.
+    void PassFirstLevel();
+    void PassSecondLevel();
+    // Loads the running scene again; it starts on board 1 with the saved state.
+    void RestartLevel();
+    // Raises and saves the level index, then loads the running scene again.
+    void GetNextLevel();
+
 private:
     // Instantiates the level root of the game variant; false when there is no template for it.
     bool CreateLevelRoot();
+    // No dropped gear is still moving and none is held.
+    bool CanChangeBoard() const;
 
     int32_t _levelIndex = 1;
     double _lastTime = 0;  // game time of the last counted press

@@ -1,0 +1,54 @@
+#include "board/level_price_button.h"
+
+#include <optional>
+
+#include "config/number_text.h"
+#include "engine/assets/template_reader.h"
+#include "engine/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/visual/read_enabled.h"
+#include "ui/money_format.h"
+
+namespace Spindrel {
+namespace {
+
+constexpr float kShortageRise = 40;  // local units above the resting place
+constexpr float kShortageSeconds = 2;
+
+}  // namespace
+
+void LevelPriceButton::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys(
+        {"type", "enabled", "costText", "nextLevelText", "notEnoughMoney", "button"});
+    engine::ReadEnabled(*this, values);
+    values.Read("costText", costText);
+    values.Read("nextLevelText", nextLevelText);
+    values.Read("notEnoughMoney", notEnoughMoney);
+    values.Read("button", button);
+}
+
+void LevelPriceButton::RecordAndShowPrice(int64_t price) {
+    if (const engine::GameObject* label = notEnoughMoney.Get()) {
+        notEnoughMoneyPosition = label->transform().localPosition;
+    }
+    if (engine::Label* label = costText.Get()) label->text = PriceLabel(price);
+}
+
+void LevelPriceButton::MoveNotEnoughMoney() {
+    engine::GameObject* label = notEnoughMoney.Get();
+    if (!label) return;
+    label->SetActive(true);
+    engine::tween::KillTweensOf(*label);
+    label->transform().localPosition = notEnoughMoneyPosition;
+    engine::Handle<engine::GameObject> shown = label;
+    engine::tween::LocalMoveY(*label, notEnoughMoneyPosition.y + kShortageRise, kShortageSeconds)
+        .OnComplete([shown] {
+            if (engine::GameObject* object = shown.Get()) object->SetActive(false);
+        });
+}
+
+int64_t RemotePrice(std::string_view text, int64_t fallback) {
+    return ParseWholeNumber<int64_t>(text).value_or(fallback);
+}
+
+}  // namespace Spindrel
