@@ -84,6 +84,14 @@ const RefField<engine::GameObject> kObjectFields[] = {
     {"nextLevelButton", &M::nextLevelButton},
     {"firstLevelButton", &M::firstLevelButton},
     {"fakeNextLevelButton", &M::fakeNextLevelButton},
+    {"handUI", &M::handUI},
+    {"buyParent", &M::buyParent},
+    {"clickParent", &M::clickParent},
+    {"mergeParent", &M::mergeParent},
+};
+
+const RefField<engine::Camera> kCameraFields[] = {
+    {"cam", &M::cam},
 };
 
 // Each upgrade button and the money icon on it.
@@ -130,7 +138,8 @@ bool IsFieldKey(std::string_view key, const RefField<T> (&fields)[N]) {
 
 bool IsKnownKey(std::string_view key) {
     return key == "type" || key == "enabled" || IsFieldKey(key, kLabelFields) ||
-           IsFieldKey(key, kButtonFields) || IsFieldKey(key, kObjectFields);
+           IsFieldKey(key, kButtonFields) || IsFieldKey(key, kObjectFields) ||
+           IsFieldKey(key, kCameraFields);
 }
 
 void Show(const UIManager::ObjectRef& target, bool isShown) {
@@ -204,6 +213,7 @@ void UIManager::Load(const engine::TemplateReader& values) {
     ReadFields(values, *this, kLabelFields);
     ReadFields(values, *this, kButtonFields);
     ReadFields(values, *this, kObjectFields);
+    ReadFields(values, *this, kCameraFields);
 }
 
 void UIManager::Awake() {
@@ -215,6 +225,7 @@ void UIManager::Awake() {
     Show(settingsParent, false);
     freeGearPosition = WorldPositionOf(freeGearButton);
     gearPosition = WorldPositionOf(gearButton);
+    if (handUI) _handRestScale = handUI->transform().localScale;
     gearButtonSc = gearButton ? gearButton->GetComponent<UI::GearButton>() : nullptr;
     gearButtonLv2Sc = gearButtonLv2 ? gearButtonLv2->GetComponent<UI::GearButton>() : nullptr;
     for (const IconOf& entry : kMoneyIcons) {
@@ -409,10 +420,6 @@ void UIManager::AssignUIAccordingToLevel(int32_t level) {
 
 bool UIManager::CheckIsTherePopUp() const {
     return IsShown(autoClickerOfferPopUp) || IsShown(gearOfferPopUp) || IsShown(incomeOfferPopUp);
-}
-
-engine::Routine UIManager::StartTutorialPhase() {
-    co_return;
 }
 
 engine::Routine UIManager::OpenIncomeOfferFirst() {

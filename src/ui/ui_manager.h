@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/main_gear.h"
+#include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
@@ -22,8 +23,8 @@ namespace Spindrel::Managers {
 // Owner of every interface reference and the one place that formats money: keeps the labels,
 // buttons and panels of the heads-up display in step with the economy of the score manager.
 //
-// Template values: each label, button and panel field below under its own name, as a path to
-// its object in the scene. The money icons are the UpgradeMoneyIcon found on the upgrade
+// Template values: each label, button, panel and camera field below under its own name, as a
+// path to its object in the scene. The money icons are the UpgradeMoneyIcon found on the upgrade
 // buttons.
 class UIManager : public engine::ComponentOf<UIManager> {
 public:
@@ -83,6 +84,12 @@ public:
     std::string playerName = "YOU";
     int32_t tutorialPhase = 0;
     engine::WaitForSeconds tutorialWaitTime{2};
+    engine::RoutineHandle _tutorialPhaseRoutine;  // the hint routine running now
+    ObjectRef handUI;                             // the pointing hand, placed in screen pixels
+    engine::Handle<engine::Camera> cam;
+    ObjectRef buyParent;  // the instruction panels of buying, tapping and merging
+    ObjectRef clickParent;
+    ObjectRef mergeParent;
     engine::Handle<UI::GearButton> gearButtonSc;     // buys the gears of board 1
     engine::Handle<UI::GearButton> gearButtonLv2Sc;  // buys the gears of board 2
 
@@ -124,16 +131,27 @@ public:
     void ChangeVisibilityOfAutoClicker(bool value);
     void ChangeVisibilityOfx2Income(bool value);
 
-    // Tutorial, offers, settings and offline earnings, filled in with their features.
+    // Counts one tutorial step done, reports and saves it, and shows the next step's hint.
+    void IncreaseTutorialPhaseValue();
+    // After 0.1 s, the hint of the saved tutorial step.
+    engine::Routine StartTutorialPhase();
+    // The hint of the current tutorial step: its panels and the hand pulsing at a point or
+    // dragging from one point to another, again and again until the step changes.
+    engine::Routine TutorialPhase();
+
+    // Offers, settings and offline earnings, filled in with their features.
     void GearOfferPopUpOpen() {}
     void AssignToggleValues() {}
-    void IncreaseTutorialPhaseValue() {}
-    engine::Routine StartTutorialPhase();
     engine::Routine OpenIncomeOfferFirst();
     engine::Routine OpenAutoClickerOfferFirst();
     engine::Routine OpenOfflineEarningPopUp();
 
 private:
+    // Stops the hint routine running now, if any, and starts the current step's.
+    void RestartTutorialHint();
+
+    engine::Vec3 _handRestScale = engine::Vec3::One();  // pulses start from it
+
     // First-frame visibility of the buttons while the tutorial runs and after it.
     void ShowStartButtons();
     // The first-time offers not shown yet keep their boost buttons hidden and are scheduled.

@@ -110,13 +110,15 @@ TEST_F(GearBuyingTest, ANewPlayersFirstGearIsFreeAndWaitsInSlotZero) {
     EXPECT_EQ(Score().gearsPerLevel[0], 1);
     EXPECT_EQ(prefs.GetInt("gearsPerLevel_count0", 0), 1);
 
+    // The purchase, then the tutorial's step it completes.
     const std::vector<platform::AnalyticsRecord> events = Events();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, "upgrade");
     EXPECT_EQ(events[0].level, Score().tessalyLevel);
     const std::vector<Param> expected = {
         {"upgrade_name", std::string("add_gear")}, {"value", 0.0}, {"button_level", int32_t{2}}};
     EXPECT_EQ(events[0].params, expected);
+    EXPECT_EQ(events[1].type, "tutorial_step_passed");
 }
 
 TEST_F(GearBuyingTest, EveryFamilyOfTheSnapshotIsWrittenWhenAGearLands) {
@@ -323,8 +325,9 @@ TEST_F(GearBuyingTest, TheTutorialsFirstGearWaitsInSlotZeroWhateverTheDraw) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::Seed(seed);
+        UIManager::Instance->tutorialPhase = 0;  // each buy completes the tutorial's first step
         Score().AddNewGear(true, 1, kBoardOne);
-        EXPECT_EQ(WaitingLevels(kBoardOne), (std::vector<int>{1, 0, 0}));
+        ASSERT_EQ(WaitingLevels(kBoardOne), (std::vector<int>{1, 0, 0}));
         OutsideGear& gear = *Score().gears.back();
         Score().gears.pop_back();
         gear.gameObject().SetParent(nullptr);
