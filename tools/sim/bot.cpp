@@ -3,6 +3,11 @@
 #include "sim/game_link.h"
 
 namespace sim {
+namespace {
+
+constexpr double kSecondsBetweenAdverts = 60;
+
+}  // namespace
 
 void Bot::BeforeFrame(RunContext& context) {
     if (--framesToLook_ > 0) return;
@@ -11,13 +16,15 @@ void Bot::BeforeFrame(RunContext& context) {
     if (app.state() != AppState::Running || !context.pointer.IsIdle()) return;
     if (!IsGameScene(app.world())) return;
     GameSnapshot game = TakeSnapshot(app.world());
-    BotView view{app.world(), game, context.services.ads};
+    const double now = context.clock.time;
+    BotView view{app.world(), game, context.services.ads, now >= nextAdvertTime_};
     for (const BotAction& action : BotActions()) {
         std::optional<Command> command = action.plan(view);
         if (!command) continue;
-        command->at = context.clock.time;
+        command->at = now;
         context.pointer.Queue(*command);
         ++counts_[action.name];
+        if (action.isAdvert) nextAdvertTime_ = now + kSecondsBetweenAdverts;
         return;
     }
 }

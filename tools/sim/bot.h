@@ -18,12 +18,14 @@ struct BotView {
     engine::World& world;
     const GameSnapshot& game;
     const AdSettings& ads;
+    bool isAdvertDue = true;  // the bot has waited long enough since its last advert
 };
 
 // One thing the bot may do: the command to play now, or none when it does not apply.
 struct BotAction {
     const char* name;
     std::optional<Command> (*plan)(const BotView& view);
+    bool isAdvert = false;  // playing it starts an advert
 };
 
 // The bot's actions, the one it prefers first; in bot_actions.cpp.
@@ -31,7 +33,7 @@ const std::vector<BotAction>& BotActions();
 
 // Plays like a sensible player: every few frames of the game scene, when the pointer is idle,
 // it looks at the game and plays the first action that applies, through the same targets and
-// pointer a script uses.
+// pointer a script uses. Like a player, it starts at most one advert a minute.
 class Bot : public RunObserver {
 public:
     explicit Bot(int framesPerLook) : framesPerLook_(framesPerLook) {}
@@ -44,6 +46,7 @@ public:
 private:
     int framesPerLook_;
     int framesToLook_ = 0;
+    double nextAdvertTime_ = 0;  // run seconds
     std::map<std::string, int> counts_;
 };
 

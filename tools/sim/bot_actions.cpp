@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/gear_place.h"
 #include "board/gear_rotate_parent.h"
 #include "board/outside_gear.h"
 #include "config/ab_manager.h"
@@ -12,85 +13,42 @@
 #include "engine/ui/selectable.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
-#include "services/ad_manager.h"
 #include "sim/bot.h"
-#include "sim/targets.h"
+#include "sim/bot_commands.h"
+#include "sim/bot_progress.h"
 #include "ui/buttons/gear_button.h"
 #include "ui/ui_manager.h"
 
 namespace sim {
 namespace {
 
-bool IsPressable(const std::string& uiName, engine::World& world) {
-    engine::GameObject* object = FindUiObject(uiName, world);
-    if (!object || !object->activeInHierarchy()) return false;
-    auto* selectable = object->GetComponent<engine::Selectable>();
-    return selectable && selectable->IsPressable();
-}
-
-std::optional<Command> TapIfPressable(const BotView& view, const char* uiName) {
-    if (!IsPressable(uiName, view.world)) return std::nullopt;
-    Command command;
-    command.verb = Verb::Tap;
-    command.from = Target::Ui(uiName);
-    return command;
-}
-
-bool WatchesAdverts(const BotView& view) {
-    return view.ads.result == "finished";
-}
-
 std::optional<Command> ClaimOfflineEarnings(const BotView& view) {
     return TapIfPressable(view, "OfflineEarningGetOnlyButton");
 }
 
-// Takes the income offer when adverts play to the end, else turns it down.
-std::optional<Command> AnswerIncomeOffer(const BotView& view) {
-    return TapIfPressable(view,
-                          WatchesAdverts(view) ? "IncomeOfferPopUp" : "IncomeOfferNoThanksButton");
+// Takes the income offer when an advert would pay it out, else turns it down.
+std::optional<Command> TakeIncomeOffer(const BotView& view) {
+    return CanWatchAdvert(view) ? TapIfPressable(view, "IncomeOfferPopUp") : std::nullopt;
+}
+
+std::optional<Command> TurnDownIncomeOffer(const BotView& view) {
+    return CanWatchAdvert(view) ? std::nullopt : TapIfPressable(view, "IncomeOfferNoThanksButton");
 }
 
 using Spindrel::Managers::ScoreManager;
-
-// The game scene has run its first frame, in which the display hides what is not on offer yet.
-bool HasStarted(const BotView& view) {
-    return view.world.FindObjectOfType<Spindrel::LevelHelper>() != nullptr;
-}
-
-bool CanResolve(const Target& target, engine::World& world) {
-    std::string error;
-    return ResolveTarget(target, world, error).has_value();
-}
-
-std::optional<Command> Tap(Target target, engine::World& world) {
-    if (!CanResolve(target, world)) return std::nullopt;
-    Command command;
-    command.verb = Verb::Tap;
-    command.from = std::move(target);
-    return command;
-}
-
-std::optional<Command> Drag(Target from, Target to, engine::World& world) {
-    if (!CanResolve(from, world) || !CanResolve(to, world)) return std::nullopt;
-    Command command;
-    command.verb = Verb::Drag;
-    command.from = std::move(from);
-    command.to = std::move(to);
-    return command;
-}
 
 // A gear the bot may pick up or a slot it may drop on, on the board being played.
 struct Spot {
     Target target;
     int level = 0;  // of the gear in it, 0 for none
     bool isPlace = false;
+    bool isMovable = true;  // the tutorial can hold a waiting gear in place
 };
 
-bool IsOnBoard(const engine::GameObject& object, const engine::GameObject* board) {
-    for (const engine::GameObject* o = &object; o; o = o->parent()) {
-        if (o == board) return true;
-    }
-    return false;
+bool IsHeldInPlace(const Spindrel::GearPlace* place) {
+    if (!place || !place->gearParent) return false;
+    const auto* gear = place->gearParent->GetComponentInChildren<Spindrel::OutsideGear>();
+    return gear && gear->isCantMove;
 }
 
 // An in-game slot of the played board that takes gears: open, and without a gear the
@@ -110,16 +68,38 @@ std::vector<Spot> BoardSpots(const BotView& view) {
     if (!level || view.game.isInMenu) return spots;
     const bool isSecondBoard = view.game.currentLevel == 2;
     const std::vector<int>& places = isSecondBoard ? view.game.placesLv2 : view.game.places;
+    const auto& placeObjects = isSecondBoard ? level->gearPlaceParentsLv2 : level->gearPlaceParents;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        spots.push_back({Target::Place(static_cast<int>(i)), places[i], true});
+        const bool isHeld = i < placeObjects.size() && IsHeldInPlace(placeObjects[i].Get());
+        spots.push_back({Target::Place(static_cast<int>(i)), places[i], true, !isHeld});
     }
-    const engine::GameObject* board = (isSecondBoard ? level->level2 : level->level1).Get();
+    const engine::GameObject* board = PlayedBoard(view);
     const std::size_t slotCount = std::min(level->gearParents.size(), view.game.slots.size());
     for (std::size_t i = 0; i < slotCount; ++i) {
         if (!IsUsableSlot(level->gearParents[i].Get(), board)) continue;
         spots.push_back({Target::Slot(static_cast<int>(i)), view.game.slots[i], false});
     }
     return spots;
+}
+
+// An open in-game slot of the played board waits for a gear.
+bool HasEmptyTrainSlot(const BotView& view) {
+    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    if (!level) return false;
+    const engine::GameObject* board = PlayedBoard(view);
+    const std::size_t slotCount = std::min(level->gearParents.size(), view.game.slots.size());
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        if (view.game.slots[i] == 0 && IsUsableSlot(level->gearParents[i].Get(), board)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Upgrades wait while the train has room, since a gear earns more than a level of them, and
+// while board 2 is within reach.
+bool IsSpendingOnUpgrades(const BotView& view) {
+    return !HasEmptyTrainSlot(view) && !IsSavingForSecondBoard(view);
 }
 
 // Merges two equal gears: onto a waiting slot always, onto an in-game slot when the board
@@ -135,7 +115,7 @@ std::optional<Command> MergeGears(const BotView& view) {
         if (to.level == 0 || to.level >= score->maxGearLevelLimit) continue;
         if (!to.isPlace && !isBoardMerge) continue;
         for (const Spot& from : spots) {
-            if (&from == &to || from.level != to.level) continue;
+            if (&from == &to || from.level != to.level || !from.isMovable) continue;
             if (auto command = Drag(from.target, to.target, view.world)) return command;
         }
     }
@@ -146,7 +126,7 @@ std::optional<Command> MergeGears(const BotView& view) {
 std::optional<Command> PlaceWaitingGear(const BotView& view) {
     const std::vector<Spot> spots = BoardSpots(view);
     for (const Spot& from : spots) {
-        if (!from.isPlace || from.level == 0) continue;
+        if (!from.isPlace || from.level == 0 || !from.isMovable) continue;
         for (const Spot& to : spots) {
             if (to.isPlace || to.level != 0) continue;
             if (auto command = Drag(from.target, to.target, view.world)) return command;
@@ -165,7 +145,8 @@ bool HasFreePlace(const BotView& view) {
 // slot is free.
 std::optional<Command> BuyGear(const BotView& view) {
     const ScoreManager* score = ScoreManager::Instance.Get();
-    if (!score || !HasStarted(view) || view.game.isInMenu || !HasFreePlace(view)) {
+    if (!score || !HasStarted(view) || view.game.isInMenu || !HasFreePlace(view) ||
+        IsSavingForSecondBoard(view)) {
         return std::nullopt;
     }
     if (score->GetCurrentGearCost() > score->money) return std::nullopt;
@@ -205,7 +186,8 @@ const UpgradeOffer* AffordableUpgrade() {
 }
 
 std::optional<Command> BuyUpgrade(const BotView& view) {
-    const UpgradeOffer* offer = IsUpgradeMenuOpen() ? AffordableUpgrade() : nullptr;
+    const bool isBuying = IsUpgradeMenuOpen() && IsSpendingOnUpgrades(view);
+    const UpgradeOffer* offer = isBuying ? AffordableUpgrade() : nullptr;
     return offer ? TapIfPressable(view, offer->buttonClass) : std::nullopt;
 }
 
@@ -215,14 +197,13 @@ std::optional<Command> CloseUpgradeMenu(const BotView& view) {
 
 std::optional<Command> OpenUpgradeMenu(const BotView& view) {
     if (!HasStarted(view) || view.game.isInMenu || !AffordableUpgrade()) return std::nullopt;
-    return TapIfPressable(view, "UpButton");
+    return IsSpendingOnUpgrades(view) ? TapIfPressable(view, "UpButton") : std::nullopt;
 }
 
 // The boost buttons show only while their boost is off; an advert is watched only when the
 // run's adverts play to the end and one is ready.
 std::optional<Command> WatchAdvertFor(const BotView& view, const char* buttonClass) {
-    if (!WatchesAdverts(view) || !HasStarted(view) || view.game.isInMenu) return std::nullopt;
-    if (!Spindrel::Managers::AdManager::IsRewardedAvailable()) return std::nullopt;
+    if (!CanWatchAdvert(view) || !HasStarted(view) || view.game.isInMenu) return std::nullopt;
     return TapIfPressable(view, buttonClass);
 }
 
@@ -240,23 +221,28 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 
 }  // namespace
 
-// Pop-ups and the upgrade menu first, since they hold the board while open; then the free
-// moves on the board, filling the train before merging, as a player lengthens it first; the
-// boosts, the upgrades, a bought gear, and a free gear last. The areas and board 2 add their
-// taps here.
+// Pop-ups and the upgrade menu first, since they hold the board while open; then the presses
+// the tutorial waits for, and the free moves on the board, filling the train before merging, as
+// a player lengthens it first; then the way to board 2 and the areas, which widen the board,
+// before the boosts, the upgrades, a bought gear, and a free gear last.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
-        {"answer income offer", AnswerIncomeOffer},
+        {"take income offer", TakeIncomeOffer, true},
+        {"turn down income offer", TurnDownIncomeOffer},
         {"buy upgrade", BuyUpgrade},
         {"close upgrade menu", CloseUpgradeMenu},
+        {"press for the tutorial", PressForTutorial},
         {"place waiting gear", PlaceWaitingGear},
         {"merge gears", MergeGears},
-        {"watch auto-clicker advert", WatchAutoClickerAdvert},
-        {"watch double-income advert", WatchDoubleIncomeAdvert},
+        {"move to board 2", MoveToSecondBoard},
+        {"open area", OpenArea},
+        {"watch area advert", WatchAreaAdvert, true},
+        {"watch auto-clicker advert", WatchAutoClickerAdvert, true},
+        {"watch double-income advert", WatchDoubleIncomeAdvert, true},
         {"open upgrade menu", OpenUpgradeMenu},
         {"buy gear", BuyGear},
-        {"watch free-gear advert", WatchFreeGearAdvert},
+        {"watch free-gear advert", WatchFreeGearAdvert, true},
     };
     return actions;
 }

@@ -21,20 +21,34 @@ std::string Board(const std::vector<int>& levels) {
 }  // namespace
 
 std::string_view DemoScript() {
-    return R"(# A new player's first minute.
-at 0.5 tap ui:gearButtonSc       # buy a gear
+    return R"(# A new player's first minute, led by the tutorial.
+at 0.5 tap ui:gearButtonSc       # the first gear is free
 at 1.5 drag place:0 slot:0       # put it on the train
-at 3 tap ui:gearButtonSc
-at 4 drag place:0 slot:1
-at 6 tap ui:gearButtonSc
-at 7 tap ui:gearButtonSc
-at 8 drag place:0 place:1        # two equal gears merge
-at 20 pause                      # the phone goes to the pocket
-at 20 clock +2h
-at 21 resume                     # two hours later
-at 22 tap ui:OfflineEarningGetOnlyButton
-at 30 restart                    # closed and opened again
-at 45 quit
+at 3 tap ui:mainGear             # tap to earn: each tap speeds the train up
+at 4 tap ui:mainGear
+at 5 tap ui:mainGear
+at 6 tap ui:mainGear
+at 7 tap ui:mainGear
+at 8 tap ui:mainGear
+at 9 tap ui:mainGear
+at 10 tap ui:mainGear
+at 11 tap ui:mainGear
+at 12 tap ui:mainGear
+at 20 tap ui:gearButtonSc        # a second gear (the seeded draw puts it in waiting slot 0)
+at 21 drag slot:0 place:0        # two equal gears merge
+at 22.5 drag place:0 slot:0      # the merged gear goes back on the train
+at 24 tap ui:mainGear            # six taps end the tutorial
+at 24.5 tap ui:mainGear
+at 25 tap ui:mainGear
+at 25.5 tap ui:mainGear
+at 26 tap ui:mainGear
+at 26.5 tap ui:mainGear
+at 30 pause                      # the phone goes to the pocket
+at 30 clock +2h
+at 31 resume                     # two hours later
+at 36 tap ui:OfflineEarningGetOnlyButton   # the take-only button shows after a few seconds
+at 40 restart                    # closed and opened again
+at 55 quit
 )";
 }
 

@@ -7,44 +7,39 @@ namespace {
 
 using Manager = Spindrel::Managers::UIManager;
 
-// One panel or pop-up of the game, and whether it is shown.
-struct Panel {
+// A panel that a UIManager field holds, under its name in the report.
+struct FieldPanel {
     const char* name;
-    bool (*isShown)(engine::World& world);
+    Manager::ObjectRef Manager::*field;
 };
 
-const Manager* FindManager(engine::World& world) {
-    return world.FindObjectOfType<Manager>(true);
-}
+// The panel kit and the pop-ups add a line each here.
+const FieldPanel kFieldPanels[] = {
+    {"upgradeMenu", &Manager::upMenu},
+    {"buyParent", &Manager::buyParent},  // the tutorial's instructions
+    {"clickParent", &Manager::clickParent},
+    {"mergeParent", &Manager::mergeParent},
+};
 
 bool IsShown(const Manager::ObjectRef& panel) {
     return panel && panel->activeInHierarchy();
 }
 
-// The panel kit and the pop-ups add a line each here.
-const std::vector<Panel>& Panels() {
-    static const std::vector<Panel> panels = {
-        {"upgradeMenu",
-         [](engine::World& world) {
-             const Manager* ui = FindManager(world);
-             return ui && IsShown(ui->upMenu);
-         }},
-        {"offlineEarning",
-         [](engine::World& world) {
-             const auto* popUp = world.FindObjectOfType<Spindrel::OfflineEarningPopUp>(true);
-             return popUp && popUp->gameObject().activeInHierarchy();
-         }},
-    };
-    return panels;
+bool IsOfflineEarningShown(engine::World& world) {
+    const auto* popUp = world.FindObjectOfType<Spindrel::OfflineEarningPopUp>(true);
+    return popUp && popUp->gameObject().activeInHierarchy();
 }
 
 }  // namespace
 
 std::vector<std::string> OpenPanels(engine::World& world) {
     std::vector<std::string> open;
-    for (const Panel& panel : Panels()) {
-        if (panel.isShown(world)) open.emplace_back(panel.name);
+    if (const Manager* ui = world.FindObjectOfType<Manager>(true)) {
+        for (const FieldPanel& panel : kFieldPanels) {
+            if (IsShown(ui->*panel.field)) open.emplace_back(panel.name);
+        }
     }
+    if (IsOfflineEarningShown(world)) open.emplace_back("offlineEarning");
     return open;
 }
 

@@ -67,6 +67,10 @@ const std::vector<UiField>& UiFields() {
         {"settingsParent", [](const Manager& ui) { return ObjectOf(ui.settingsParent); }},
         {"offlineEarningParent",
          [](const Manager& ui) { return ObjectOf(ui.offlineEarningParent); }},
+        {"handUI", [](const Manager& ui) { return ObjectOf(ui.handUI); }},
+        {"buyParent", [](const Manager& ui) { return ObjectOf(ui.buyParent); }},
+        {"clickParent", [](const Manager& ui) { return ObjectOf(ui.clickParent); }},
+        {"mergeParent", [](const Manager& ui) { return ObjectOf(ui.mergeParent); }},
     };
     return fields;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "sim/bot.h"
+#include "sim/script.h"
+#include "sim/target.h"
+
+namespace sim {
+
+// The pieces the bot's actions are made of: what it can see and the commands it plays.
+
+// The game scene has run its first frame, in which the display hides what is not on offer yet.
+bool HasStarted(const BotView& view);
+// The run's adverts play to the end, so watching one earns its reward.
+bool WatchesAdverts(const BotView& view);
+// An advert would earn its reward now (the run's adverts finish and one is loaded) and the bot
+// is ready for another one.
+bool CanWatchAdvert(const BotView& view);
+// The root of the board being played, or null before the level root exists.
+const engine::GameObject* PlayedBoard(const BotView& view);
+bool IsOnBoard(const engine::GameObject& object, const engine::GameObject* board);
+
+// A tap on `target`, or none when it names nothing on screen now.
+std::optional<Command> Tap(Target target, engine::World& world);
+// A tap on the ui:NAME target while it is shown and can be pressed.
+std::optional<Command> TapIfPressable(const BotView& view, const char* uiName);
+std::optional<Command> Drag(Target from, Target to, engine::World& world);
+
+}  // namespace sim
