@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kSlots = 12;
 constexpr int kPlaces = 3;
+constexpr int kLockedAreas = 5;
 
-// A conveyor game started on a save whose every slot holds a gear, past its start-up.
+// A conveyor game started on a save past the tutorial, with every area open and every slot
+// holding a gear, past its start-up.
 class FullBoard {
 public:
     FullBoard() {
@@ -41,6 +43,11 @@ public:
             Save("gearLevelsPerPlace", i, 2);
             Save("gearLevelsPerPlaceLv2", i, 2);
         }
+        for (int i = 0; i < kLockedAreas; ++i)
+            Save("isLockedAreaUnlocked", i, 1);
+        Save("isExpandAreaUnlocked", 0, 1);
+        services_->prefs->SetInt("tutorialPhase", 7);
+        services_->prefs->SetInt("isNextLevelUnlocked", 1);
         engine::Random::Seed(1);
         world_ = std::make_unique<engine::World>();
         services_->Install();

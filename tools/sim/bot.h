@@ -40,7 +40,7 @@ public:
 
     void BeforeFrame(RunContext& context) override;
 
-    // How often each action was played.
+    // How often each action was played; the report's "bot" object.
     const std::map<std::string, int>& counts() const { return counts_; }
 
 private:

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "config/saved_keys.h"
 #include "engine/ui/selectable.h"
 #include "game/level_helper.h"
 #include "services/ad_manager.h"
 #include "sim/targets.h"
+#include "ui/ui_manager.h"
 
 namespace sim {
 namespace {
@@ -28,12 +30,17 @@ bool HasStarted(const BotView& view) {
     return view.world.FindObjectOfType<Spindrel::LevelHelper>() != nullptr;
 }
 
+bool IsTutorialDone() {
+    const auto* ui = Spindrel::Managers::UIManager::Instance.Get();
+    return ui && ui->tutorialPhase > Spindrel::SavedKeys::kLastTutorialPhase;
+}
+
 bool WatchesAdverts(const BotView& view) {
     return view.ads.result == "finished";
 }
 
 bool CanWatchAdvert(const BotView& view) {
-    return view.isAdvertDue && WatchesAdverts(view) &&
+    return view.isAdvertDue && IsTutorialDone() && WatchesAdverts(view) &&
            Spindrel::Managers::AdManager::IsRewardedAvailable();
 }
 

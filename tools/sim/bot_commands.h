@@ -15,10 +15,12 @@ namespace sim {
 
 // The game scene has run its first frame, in which the display hides what is not on offer yet.
 bool HasStarted(const BotView& view);
+// A new player follows the tutorial's hand before looking at the rest of the game.
+bool IsTutorialDone();
 // The run's adverts play to the end, so watching one earns its reward.
 bool WatchesAdverts(const BotView& view);
 // An advert would earn its reward now (the run's adverts finish and one is loaded) and the bot
-// is ready for another one.
+// is ready for another one, past the tutorial.
 bool CanWatchAdvert(const BotView& view);
 // The root of the board being played, or null before the level root exists.
 const engine::GameObject* PlayedBoard(const BotView& view);

@@ -6,7 +6,6 @@
 
 #include "board/expand_area.h"
 #include "board/locked_area.h"
-#include "config/saved_keys.h"
 #include "engine/game_object.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
@@ -23,12 +22,6 @@ constexpr double kSavingSeconds = 600;  // how far ahead the bot saves for board
 
 bool IsPlayable(const BotView& view) {
     return HasStarted(view) && !view.game.isInMenu;
-}
-
-// A new player follows the tutorial's hand before looking at the rest of the board.
-bool IsTutorialDone() {
-    const auto* ui = Spindrel::Managers::UIManager::Instance.Get();
-    return ui && ui->tutorialPhase > Spindrel::SavedKeys::kLastTutorialPhase;
 }
 
 // Whether a tap opens the area now; by advert (`isByAdvert`) or else by money or gear level.

@@ -13,8 +13,10 @@ constexpr const char* kCallNames[] = {"Event", "LevelStarted", "LevelCompleted",
 
 std::string Board(const std::vector<int>& levels) {
     std::string text;
-    for (int level : levels)
-        text += (text.empty() ? "" : " ") + std::to_string(level);
+    for (int level : levels) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(level);
+    }
     return text.empty() ? "-" : text;
 }
 
@@ -66,7 +68,7 @@ void Narrator::OnCommand(const Command& command, RunContext&) {
 }
 
 void Narrator::TellMissing(const std::string& what) {
-    Say("  (nothing there: " + what + ")");
+    Say("  (nothing there: " + what + ')');
 }
 
 void Narrator::TellMoney(const GameSnapshot& game) {

@@ -39,7 +39,7 @@ void Print(const nlohmann::ordered_json& value, int indent, std::string& out) {
         if (isObject) out += Json(it.key()) + ": ";
         Print(*it, indent + 2, out);
     }
-    out += "\n" + std::string(indent, ' ') + (isObject ? "}" : "]");
+    out += '\n' + std::string(indent, ' ') + (isObject ? '}' : ']');
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ bool Advance(AppState& state, const Command& command, std::string& error) {
     Rule rule = RuleOf(command.verb);
     auto at = static_cast<std::size_t>(state);
     if (!rule.isAllowedIn[at]) {
-        error = "'" + std::string(VerbName(command.verb)) + "' cannot come " + kWhy[at];
+        error = '\'' + std::string(VerbName(command.verb)) + "' cannot come " + kWhy[at];
         return false;
     }
     if (rule.next) state = *rule.next;
