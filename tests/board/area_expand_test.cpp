@@ -31,7 +31,7 @@ TEST_F(ExpandTest, BuyingTheExtensionShowsItsAreaWithItsOwnPriceAndSwitchesOnIts
     LockedArea* inner = Locked(kExtensionArea);
     ASSERT_TRUE(inner && Expand());
     engine::GameObject& line = *Expand()->targetMultiplierParent;
-    line.SetActive(false);
+    ASSERT_FALSE(line.activeSelf()) << "the line waits for the extension";
     ASSERT_FALSE(IsExtensionAreaShown());
     ASSERT_TRUE(IsSlotLocked(9) && IsSlotLocked(10)) << "the hidden area's slots refuse gears";
 
