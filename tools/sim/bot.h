@@ -23,8 +23,8 @@ struct BotView {
 
 // One thing the bot may do: the command to play now, or none when it does not apply.
 struct BotAction {
-    const char* name;
-    std::optional<Command> (*plan)(const BotView& view);
+    const char* name = "";
+    std::optional<Command> (*plan)(const BotView& view) = nullptr;
     bool isAdvert = false;  // playing it starts an advert
 };
 
