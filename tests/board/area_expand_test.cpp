@@ -105,23 +105,9 @@ TEST_P(RewardExtensionTest, OpensForAFinishedAdvertWithoutMoney) {
     EXPECT_EQ(Score().money, 5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, RewardExtensionTest,
-    ::testing::Values(
-        AdvertCase{"Finished",
-                   platform::BrindleRewardedAdResult::Finished,
-                   true,
-                   {"rw_tapped 1 source=expand_area", "rw_completed 1 source=expand_area",
-                    "expand_area 1"}},
-        AdvertCase{"Skipped",
-                   platform::BrindleRewardedAdResult::Skipped,
-                   false,
-                   {"rw_tapped 1 source=expand_area", "rw_skipped 1 source=expand_area"}},
-        AdvertCase{"Failed",
-                   platform::BrindleRewardedAdResult::Failed,
-                   false,
-                   {"rw_tapped 1 source=expand_area", "rw_failed 1 source=expand_area"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Results, RewardExtensionTest,
+                         ::testing::ValuesIn(AdvertCases("expand_area", 1, "expand_area 1")),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace BoardTests

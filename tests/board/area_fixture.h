@@ -96,4 +96,26 @@ struct AdvertCase {
     friend void PrintTo(const AdvertCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The three advert results for an area whose advert has `source` and analytics `level`; a
+// finished advert ends with `openEvent`.
+inline std::vector<AdvertCase> AdvertCases(const std::string& source, int level,
+                                           const std::string& openEvent) {
+    using platform::BrindleRewardedAdResult;
+    const std::string tail = " " + std::to_string(level) + " source=" + source;
+    return {
+        {"Finished",
+         BrindleRewardedAdResult::Finished,
+         true,
+         {"rw_tapped" + tail, "rw_completed" + tail, openEvent}},
+        {"Skipped",
+         BrindleRewardedAdResult::Skipped,
+         false,
+         {"rw_tapped" + tail, "rw_skipped" + tail}},
+        {"Failed",
+         BrindleRewardedAdResult::Failed,
+         false,
+         {"rw_tapped" + tail, "rw_failed" + tail}},
+    };
+}
+
 }  // namespace BoardTests

@@ -224,23 +224,10 @@ TEST_P(AreaAdvertTest, TheRewardAreaOpensOnlyForAFinishedAdvert) {
     EXPECT_EQ(Score().money, 5000) << "an advert costs no money";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, AreaAdvertTest,
-    ::testing::Values(
-        AdvertCase{"Finished",
-                   platform::BrindleRewardedAdResult::Finished,
-                   true,
-                   {"rw_tapped 2 source=area_unlocked", "rw_completed 2 source=area_unlocked",
-                    "area_unlocked 2 isRewarded=true"}},
-        AdvertCase{"Skipped",
-                   platform::BrindleRewardedAdResult::Skipped,
-                   false,
-                   {"rw_tapped 2 source=area_unlocked", "rw_skipped 2 source=area_unlocked"}},
-        AdvertCase{"Failed",
-                   platform::BrindleRewardedAdResult::Failed,
-                   false,
-                   {"rw_tapped 2 source=area_unlocked", "rw_failed 2 source=area_unlocked"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Results, AreaAdvertTest,
+                         ::testing::ValuesIn(AdvertCases("area_unlocked", 2,
+                                                         "area_unlocked 2 isRewarded=true")),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace BoardTests
