@@ -26,13 +26,33 @@ std::optional<Command> ClaimOfflineEarnings(const BotView& view) {
     return TapIfPressable(view, "OfflineEarningGetOnlyButton");
 }
 
-// Takes the income offer when an advert would pay it out, else turns it down.
-std::optional<Command> TakeIncomeOffer(const BotView& view) {
-    return CanWatchAdvert(view) ? TapIfPressable(view, "IncomeOfferPopUp") : std::nullopt;
+// The claim and no-thanks buttons of each offer pop-up, by class.
+struct OfferButtons {
+    const char* claim;
+    const char* noThanks;
+};
+constexpr OfferButtons kOffers[] = {
+    {"IncomeOfferPopUp", "IncomeOfferNoThanksButton"},
+    {"AutoClickerOfferPopUp", "AutoClickerOfferNoThanksButton"},
+    {"GearOfferPopUp", "GearOfferNoThanksButton"},
+};
+
+// Claims an open offer when an advert would pay it out.
+std::optional<Command> ClaimOffer(const BotView& view) {
+    if (!CanWatchAdvert(view)) return std::nullopt;
+    for (const OfferButtons& offer : kOffers) {
+        if (auto command = TapIfPressable(view, offer.claim)) return command;
+    }
+    return std::nullopt;
 }
 
-std::optional<Command> TurnDownIncomeOffer(const BotView& view) {
-    return CanWatchAdvert(view) ? std::nullopt : TapIfPressable(view, "IncomeOfferNoThanksButton");
+// Turns an open offer down once its no-thanks button shows, when no advert would pay it out.
+std::optional<Command> TurnDownOffer(const BotView& view) {
+    if (CanWatchAdvert(view)) return std::nullopt;
+    for (const OfferButtons& offer : kOffers) {
+        if (auto command = TapIfPressable(view, offer.noThanks)) return command;
+    }
+    return std::nullopt;
 }
 
 using Spindrel::Managers::ScoreManager;
@@ -228,8 +248,8 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
-        {"take income offer", TakeIncomeOffer, true},
-        {"turn down income offer", TurnDownIncomeOffer},
+        {"claim offer", ClaimOffer, true},
+        {"turn down offer", TurnDownOffer},
         {"buy upgrade", BuyUpgrade},
         {"close upgrade menu", CloseUpgradeMenu},
         {"press for the tutorial", PressForTutorial},
