@@ -18,6 +18,18 @@ private:
     std::vector<int> kinds_;
 };
 
+// Accepts every haptic request and only counts them, so that a long session keeps nothing;
+// the stand-in of the window and the simulator.
+class CountingHaptics : public HapticsService {
+public:
+    void Play(int) override { ++playCount_; }
+
+    long long PlayCount() const { return playCount_; }
+
+private:
+    long long playCount_ = 0;
+};
+
 // Accepts review requests and launches and counts them; no prompt is shown.
 class RecordingReview : public ReviewService {
 public:

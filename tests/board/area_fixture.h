@@ -101,7 +101,8 @@ struct AdvertCase {
 inline std::vector<AdvertCase> AdvertCases(const std::string& source, int level,
                                            const std::string& openEvent) {
     using platform::BrindleRewardedAdResult;
-    const std::string tail = " " + std::to_string(level) + " source=" + source;
+    std::string tail = ' ' + std::to_string(level);
+    tail += " source=" + source;
     return {
         {"Finished",
          BrindleRewardedAdResult::Finished,
