@@ -22,7 +22,7 @@ struct FrontEndServices {
     std::unique_ptr<platform::AnalyticsSink> analytics;
     std::unique_ptr<platform::WallClock> clock;
     platform::SettableClock* offscreenClock = nullptr;  // moved with the frames when set
-    platform::CountingHaptics haptics;
+    platform::SilentHaptics haptics;
     platform::RecordingReview review;
     platform::SimulatedAdNetwork ads;
 

@@ -18,16 +18,11 @@ private:
     std::vector<int> kinds_;
 };
 
-// Accepts every haptic request and only counts them, so that a long session keeps nothing;
-// the stand-in of the window and the simulator.
-class CountingHaptics : public HapticsService {
+// Accepts every haptic request and keeps nothing, so that a long session does not grow; the
+// stand-in of the window and the simulator, which have nothing to vibrate.
+class SilentHaptics : public HapticsService {
 public:
-    void Play(int) override { ++playCount_; }
-
-    long long PlayCount() const { return playCount_; }
-
-private:
-    long long playCount_ = 0;
+    void Play(int) override {}
 };
 
 // Accepts review requests and launches and counts them; no prompt is shown.

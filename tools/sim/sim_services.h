@@ -26,7 +26,7 @@ struct SimServices {
     std::unique_ptr<platform::JsonlAnalytics> eventsFile;
     std::unique_ptr<platform::TeeAnalytics> analytics;
     std::unique_ptr<platform::SettableClock> clock;
-    platform::CountingHaptics haptics;
+    platform::SilentHaptics haptics;
     platform::RecordingReview review;
     AdSettings ads;
     std::unique_ptr<platform::SimulatedAdNetwork> adNetwork;
