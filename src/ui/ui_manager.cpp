@@ -208,12 +208,13 @@ void ShowForBoard(const UIManager::ObjectRef& board1, const UIManager::ObjectRef
 
 void UIManager::Load(const engine::TemplateReader& values) {
     for (const auto& [key, value] : values.Raw().items()) {
-        if (!IsKnownKey(key)) values.Fail(key, "is no field of UIManager");
+        if (!IsKnownKey(key) && !IsOfferKey(key)) values.Fail(key, "is no field of UIManager");
     }
     ReadFields(values, *this, kLabelFields);
     ReadFields(values, *this, kButtonFields);
     ReadFields(values, *this, kObjectFields);
     ReadFields(values, *this, kCameraFields);
+    LoadOffers(values);
 }
 
 void UIManager::Awake() {
@@ -416,18 +417,6 @@ void UIManager::AssignUIAccordingToLevel(int32_t level) {
     if (IsSaved(Keys::kIsIncomeOfferShowed) && !isx2Income) {
         ShowForBoard(x2IncomeButtonLevel1, x2IncomeButtonLevel2, level);
     }
-}
-
-bool UIManager::CheckIsTherePopUp() const {
-    return IsShown(autoClickerOfferPopUp) || IsShown(gearOfferPopUp) || IsShown(incomeOfferPopUp);
-}
-
-engine::Routine UIManager::OpenIncomeOfferFirst() {
-    co_return;
-}
-
-engine::Routine UIManager::OpenAutoClickerOfferFirst() {
-    co_return;
 }
 
 engine::Routine UIManager::OpenOfflineEarningPopUp() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/main_gear.h"
 #include "engine/camera.h"
@@ -13,6 +14,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/buttons/gear_button.h"
+
+namespace Spindrel {
+class AutoClickerOfferPopUp;
+class GearOfferPopUp;
+class IncomeOfferPopUp;
+}  // namespace Spindrel
 
 namespace Spindrel::UI {
 class UpgradeMoneyIcon;
@@ -71,9 +78,12 @@ public:
     ObjectRef autoClickerButtonLevel2;
     ObjectRef x2IncomeButtonLevel1;
     ObjectRef x2IncomeButtonLevel2;
-    ObjectRef gearOfferPopUp;
+    ObjectRef gearOfferPopUp;  // the holders of the offer pop-ups, shown when one opens
     ObjectRef incomeOfferPopUp;
     ObjectRef autoClickerOfferPopUp;
+    engine::Handle<GearOfferPopUp> gearOfferPopUpSc;
+    engine::Handle<IncomeOfferPopUp> incomeOfferPopUpSc;
+    engine::Handle<AutoClickerOfferPopUp> autoClickerOfferPopUpSc;
     ObjectRef settingsParent;
     ObjectRef offlineEarningParent;  // holds the offline-earnings pop-up
     bool _isUpgradeAB = false;       // the icon variant of the upgrade menu
@@ -124,7 +134,7 @@ public:
     void ChangeActivityOfNextLevelButton();
     // Shows the level buttons and boost buttons of board `level` (1 or 2).
     void AssignUIAccordingToLevel(int32_t level);
-    // Whether one of the three offer pop-ups is shown.
+    // Whether one of the three offer pop-ups is shown: its holder and its root.
     bool CheckIsTherePopUp() const;
     // Shows or hides the boost button of the board being played; showing an auto-clicker
     // button also rewrites both auto-clicker labels with the next duration.
@@ -139,14 +149,25 @@ public:
     // dragging from one point to another, again and again until the step changes.
     engine::Routine TutorialPhase();
 
-    // Offers, settings and offline earnings, filled in with their features.
-    void GearOfferPopUpOpen() {}
-    void AssignToggleValues() {}
+    // Shows the gear offer's holder and opens the offer.
+    void GearOfferPopUpOpen();
+    // The first income and auto-clicker offers: after their own waits of game time, each
+    // polls every 2 s until the last advert started more than
+    // "x2IncomeAndAutoClickerOfferWaitTimeAfterInter" seconds ago, then opens.
     engine::Routine OpenIncomeOfferFirst();
     engine::Routine OpenAutoClickerOfferFirst();
+    engine::Routine WaitLastInterstitialIncomeFirst();
+    engine::Routine WaitLastInterstitialAutoClickerFirst();
+
+    // Settings and offline earnings, filled in with their features.
+    void AssignToggleValues() {}
     engine::Routine OpenOfflineEarningPopUp();
 
 private:
+    // The offer fields among the template values.
+    static bool IsOfferKey(std::string_view key);
+    void LoadOffers(const engine::TemplateReader& values);
+
     // Stops the hint routine running now, if any, and starts the current step's.
     void RestartTutorialHint();
 
