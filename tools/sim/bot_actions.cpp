@@ -243,8 +243,9 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 
 // Pop-ups and the upgrade menu first, since they hold the board while open; then the presses
 // the tutorial waits for, and the free moves on the board, filling the train before merging, as
-// a player lengthens it first; then the way to board 2 and the areas, which widen the board,
-// before the boosts, the upgrades, a bought gear, and a free gear last.
+// a player lengthens it first; then the way to board 2 and the areas, which widen the board;
+// then the adverts, a free gear before the boosts since it pays more in runs of the shipped
+// values; the upgrades and a bought gear last.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
@@ -258,11 +259,11 @@ const std::vector<BotAction>& BotActions() {
         {"move to board 2", MoveToSecondBoard},
         {"open area", OpenArea},
         {"watch area advert", WatchAreaAdvert, true},
+        {"watch free-gear advert", WatchFreeGearAdvert, true},
         {"watch auto-clicker advert", WatchAutoClickerAdvert, true},
         {"watch double-income advert", WatchDoubleIncomeAdvert, true},
         {"open upgrade menu", OpenUpgradeMenu},
         {"buy gear", BuyGear},
-        {"watch free-gear advert", WatchFreeGearAdvert, true},
     };
     return actions;
 }
