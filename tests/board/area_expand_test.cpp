@@ -87,12 +87,7 @@ class RewardExtensionTest : public ExpandTest, public ::testing::WithParamInterf
 
 TEST_P(RewardExtensionTest, OpensForAFinishedAdvertWithoutMoney) {
     const AdvertCase& c = GetParam();
-    platform::AdPolicy policy = kQuickAds;
-    policy.result = c.result;
-    ads.SetPolicy(policy);
-    SaveMoney("5000");
-    StartWithBoard({});
-    analytics.Clear();
+    StartWithAdvertsEnding(c.result);
     ASSERT_NE(Expand(), nullptr);
     Expand()->isReward = true;
 

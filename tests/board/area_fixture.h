@@ -37,6 +37,15 @@ protected:
     }
 
     void SaveMoney(const char* money) { prefs.SetString("money", money); }
+    // A wallet of 5000 and adverts that end with `result`; analytics cleared after start-up.
+    void StartWithAdvertsEnding(platform::BrindleRewardedAdResult result) {
+        platform::AdPolicy policy = kQuickAds;
+        policy.result = result;
+        ads.SetPolicy(policy);
+        SaveMoney("5000");
+        StartWithBoard({});
+        analytics.Clear();
+    }
     void SaveOpened(const char* family, int index) {
         prefs.SetInt(std::string(family) + std::to_string(index), 1);
     }

@@ -208,12 +208,7 @@ class AreaAdvertTest : public AreaTest, public ::testing::WithParamInterface<Adv
 
 TEST_P(AreaAdvertTest, TheRewardAreaOpensOnlyForAFinishedAdvert) {
     const AdvertCase& c = GetParam();
-    platform::AdPolicy policy = kQuickAds;
-    policy.result = c.result;
-    ads.SetPolicy(policy);
-    SaveMoney("5000");
-    StartWithBoard({});
-    analytics.Clear();
+    StartWithAdvertsEnding(c.result);
 
     TapOn(Locked(1));
     runner.StepSeconds(kAdvertSeconds);
