@@ -1,15 +1,13 @@
 #include "board/expand_area.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "board/area_effects.h"
 #include "board/locked_area.h"
 #include "config/ab_manager.h"
-#include "config/number_text.h"
+#include "config/remote_price.h"
 #include "engine/assets/component_registry.h"
-#include "engine/log.h"
 #include "engine/visual/rectangle_shape.h"
 #include "game/score_manager.h"
 #include "services/rewarded_flow.h"
@@ -62,13 +60,7 @@ void ExpandArea::Start() {
 
 void ExpandArea::AssignCostFromRemote() {
     const Managers::ABManager* config = Managers::ABManager::instance.Get();
-    if (!config) return;
-    if (std::optional<int64_t> price = ParseWholeNumber<int64_t>(config->expandAreaPrice)) {
-        cost = *price;
-        return;
-    }
-    engine::LogWarning("expandAreaPrice: '" + config->expandAreaPrice +
-                       "' is not a 64-bit whole number; the price stays " + std::to_string(cost));
+    if (config) cost = RemotePriceOr("expandAreaPrice", config->expandAreaPrice, cost);
 }
 
 void ExpandArea::Click() {

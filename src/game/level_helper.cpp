@@ -1,16 +1,14 @@
 #include "game/level_helper.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "board/outside_gear.h"
 #include "config/ab_manager.h"
 #include "config/economy_manager.h"
-#include "config/number_text.h"
+#include "config/remote_price.h"
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
-#include "engine/log.h"
 #include "engine/transform.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
@@ -158,14 +156,8 @@ void LevelHelper::RefreshIncomeDisplay() {
 
 void LevelHelper::GetNextLevelCost() {
     const ABManager* config = ABManager::instance.Get();
-    if (!config) return;
-    if (std::optional<int64_t> cost = ParseWholeNumber<int64_t>(config->nextLevelCost)) {
-        nextLevelCost = *cost;
-    } else {
-        engine::LogWarning("nextLevelCost: '" + config->nextLevelCost +
-                           "' is not a 64-bit whole number; the price stays " +
-                           std::to_string(nextLevelCost));
-    }
+    if (config)
+        nextLevelCost = RemotePriceOr("nextLevelCost", config->nextLevelCost, nextLevelCost);
 }
 
 void LevelHelper::GetCostsFromEconomyManager() {
