@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/visual/audio_listener.h"
 #include "engine/world.h"
 #include "game/camera_controller.h"
 #include "game/level_helper.h"
@@ -100,6 +101,7 @@ void LevelManager::Update() {
 void LevelManager::AssignSettings() {
     isVibration = engine::PlayerPrefs::GetInt(SavedKeys::kIsVibration, 1) == 1;
     isAudio = engine::PlayerPrefs::GetInt(SavedKeys::kIsAudio, 1) == 1;
+    engine::AudioListener::isMuted = !isAudio;  // every sound of the game, not only the clicks
 }
 
 void LevelManager::GameStart() {

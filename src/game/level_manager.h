@@ -41,7 +41,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Reads the sound and vibration settings; only a saved 1 is on.
+    // Reads the sound and vibration settings (only a saved 1 is on) and mutes or unmutes the
+    // game's sounds.
     void AssignSettings();
     // The analytics level start with the saved milestone level.
     void GameStart();

@@ -208,13 +208,16 @@ void ShowForBoard(const UIManager::ObjectRef& board1, const UIManager::ObjectRef
 
 void UIManager::Load(const engine::TemplateReader& values) {
     for (const auto& [key, value] : values.Raw().items()) {
-        if (!IsKnownKey(key) && !IsOfferKey(key)) values.Fail(key, "is no field of UIManager");
+        if (!IsKnownKey(key) && !IsOfferKey(key) && !IsPanelKey(key)) {
+            values.Fail(key, "is no field of UIManager");
+        }
     }
     ReadFields(values, *this, kLabelFields);
     ReadFields(values, *this, kButtonFields);
     ReadFields(values, *this, kObjectFields);
     ReadFields(values, *this, kCameraFields);
     LoadOffers(values);
+    LoadPanels(values);
 }
 
 void UIManager::Awake() {
