@@ -43,6 +43,8 @@ void ReportRecorder::OnEnd(RunContext& context) {
     state_.game = TakeSnapshot(world);
     state_.labels = ReadLabels(world);
     state_.open = OpenPanels(world);
+    state_.leaderboard = LeaderBoardJson(world);
+    state_.settings = SettingsJson(world);
 }
 
 nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsStore& prefs) {
@@ -58,6 +60,8 @@ nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsS
     for (const auto& [field, text] : state.labels)
         labels[field] = text;
     report["labels"] = std::move(labels);
+    report["leaderboard"] = state.leaderboard;
+    report["settings"] = state.settings;
     report["prefs"] = PrefsJson(prefs);
     return report;
 }

@@ -19,6 +19,8 @@ const FieldPanel kFieldPanels[] = {
     {"buyParent", &Manager::buyParent},  // the tutorial's instructions
     {"clickParent", &Manager::clickParent},
     {"mergeParent", &Manager::mergeParent},
+    {"changeNamePopUp", &Manager::changeNamePopUp},
+    {"settings", &Manager::settingsParent},
 };
 
 bool IsShown(const Manager::ObjectRef& panel) {
@@ -34,12 +36,14 @@ bool IsOfflineEarningShown(engine::World& world) {
 
 std::vector<std::string> OpenPanels(engine::World& world) {
     std::vector<std::string> open;
-    if (const Manager* ui = world.FindObjectOfType<Manager>(true)) {
+    const Manager* ui = world.FindObjectOfType<Manager>(true);
+    if (ui) {
         for (const FieldPanel& panel : kFieldPanels) {
             if (IsShown(ui->*panel.field)) open.emplace_back(panel.name);
         }
     }
     if (IsOfflineEarningShown(world)) open.emplace_back("offlineEarning");
+    if (ui && ui->IsLeaderBoardShown()) open.emplace_back("leaderBoard");
     return open;
 }
 

@@ -44,6 +44,8 @@ Script: one command a line, '#' starts a comment, times never fall:
   at SECONDS clock +2h10m | -45s   moves the wall clock (units d h m s)
   at SECONDS ads POLICY            the advert result from now on
   at SECONDS remote KEY VALUE      a remote value: number, true/false, "text"
+  at SECONDS type TEXT             types UTF-8 text into the input field being edited;
+                                   "quotes" keep blanks and '#'
 Seconds count from the first frame of the game scene; a restart's splash counts.
 
 Targets: ui:NAME (UIManager field, or the active button with component class NAME),
@@ -53,7 +55,8 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs
+  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, leaderboard (rank,
+  and rows once filled: name, money, isPlayer), settings (audio, vibration), prefs
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";
