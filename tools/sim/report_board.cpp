@@ -6,7 +6,6 @@
 namespace sim {
 namespace {
 
-using Spindrel::LeaderBoardMember;
 using Spindrel::Managers::LeaderBoardManager;
 
 // A row that was never written still shows the scene's empty sum.
