@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 #include <utility>
+#include <string>
 
 #include "ui/money_format.h"
 
