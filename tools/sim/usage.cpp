@@ -53,7 +53,8 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs
+  offlineEarningLevel, slots, places, placesLv2, lines (board, line, unlocked, full,
+  multiplier), isInMenu, open, labels, prefs
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";
