@@ -20,7 +20,7 @@ namespace {
 using Managers::ScoreManager;
 
 constexpr int32_t kPiggyLevelIndex = 2;
-constexpr int32_t kConveyorLineLength = 3;
+constexpr std::size_t kConveyorLineLength = 3;
 constexpr const char* kPathPoolSuffix = "lv2";
 constexpr int kDrawEnd = 101;  // draws run from 0 to 100 inclusive
 
@@ -62,7 +62,8 @@ double MultiplierParent::SumOfIncomes() const {
     double sum = 0;
     if (level->levelIndex != kPiggyLevelIndex) {
         for (int32_t i = 0; i < lineLength && index >= 0; ++i) {
-            const auto slot = static_cast<std::size_t>(index * kConveyorLineLength + i);
+            const std::size_t slot =
+                static_cast<std::size_t>(index) * kConveyorLineLength + static_cast<std::size_t>(i);
             if (slot < level->gearParents.size())
                 sum += IncomeUnder(level->gearParents[slot].Get());
         }
