@@ -9,6 +9,7 @@ Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
                [--prefs FILE.json] [--fps N] [--seconds S] [--script FILE] [--bot]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
+               [--review granted|failed]
                [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
                [--report FILE.json] [--csv FILE.csv] [--plot FILE.svg] [--quiet]
   spindrel-sim --demo      a short scripted run told in plain lines
@@ -26,6 +27,7 @@ Options:
   --script    script file (below)
   --bot       a player that buys, places, merges and claims by itself
   --ads       simulated advert result (default finished); --ad-load its load time (default 1)
+  --review    how the store answers the game's review request (default granted)
   --clock     wall clock at the start (default 2025-01-01T12:00:00) in --tz (default UTC);
               it advances with the frames
   --events    every analytics and attribution call as one JSON line
@@ -53,7 +55,8 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs
+  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs,
+  review (requests and launches of review flows; "currentTime" in prefs is the play time)
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";
