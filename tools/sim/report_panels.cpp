@@ -1,5 +1,6 @@
 #include "game/offline_earning_pop_up.h"
 #include "sim/report.h"
+#include "ui/kit/rui_master.h"
 #include "ui/ui_manager.h"
 
 namespace sim {
@@ -30,6 +31,15 @@ bool IsOfflineEarningShown(engine::World& world) {
     return popUp && popUp->gameObject().activeInHierarchy();
 }
 
+// The kit's menu panels and pop-ups in sight, by id; the play screen itself is no menu.
+void AddKitMenus(engine::World& world, std::vector<std::string>& open) {
+    for (const auto* element : world.FindObjectsOfType<Spindrel::UI::RUIMaster>(true)) {
+        if (element->isMenu && element->myCanvasGroup && element->myCanvasGroup->alpha > 0) {
+            open.push_back(element->Id);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> OpenPanels(engine::World& world) {
@@ -40,6 +50,7 @@ std::vector<std::string> OpenPanels(engine::World& world) {
         }
     }
     if (IsOfflineEarningShown(world)) open.emplace_back("offlineEarning");
+    AddKitMenus(world, open);
     return open;
 }
 
