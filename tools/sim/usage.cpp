@@ -45,7 +45,10 @@ Script: one command a line, '#' starts a comment, times never fall:
   at SECONDS quit | restart        restart opens the game again on the same save
   at SECONDS clock +2h10m | -45s   moves the wall clock (units d h m s)
   at SECONDS ads POLICY            the advert result from now on
-  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text"
+  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text", read when a
+                                   game scene next starts; another type than the key's counts
+                                   where plain (1000 for a text, 1/0 for a flag), else it is
+                                   ignored with a warning
 Seconds count from the first frame of the game scene; a restart's splash counts.
 
 Targets: ui:NAME (UIManager field, or the active button with component class NAME),
