@@ -33,10 +33,6 @@ int64_t BestGearIncome(const ScoreManager& score) {
     return incomes[static_cast<std::size_t>(level)];
 }
 
-void SetInMenu(bool value) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = value;
-}
-
 void Pay(double amount) {
     if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(amount);
 }
@@ -72,10 +68,10 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     const float minMinutes = config ? config->offlineEarningMinShowUpTime : 0;
     engine::GameObject* root = Root();
     if (!root || !IsOfflineEarningOffered(intAmount, awayMicros, minMinutes)) {
-        PayAtOnce();
+        OnlyValuePressed();
         return;
     }
-    SetInMenu(true);
+    LevelManager::OpenPanel(*this);
     root->SetActive(true);
     if (OfflineEarningGetOnlyButton* getOnly = offlineEarningGetOnlyButtonSc.Get()) {
         getOnly->AssignValue(intAmount);
@@ -84,17 +80,6 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     StopCoroutine(_getOnlyTimer);
     _getOnlyTimer =
         StartCoroutine(ShowGetOnlyButtonLater(config ? config->rewardedWaitTextTime : 0));
-}
-
-// Closing what is not open would clear the menu flag of a panel that is, so a small amount
-// with the pop-up closed is only paid.
-void OfflineEarningPopUp::PayAtOnce() {
-    const engine::GameObject* root = Root();
-    if (root && root->activeSelf()) {
-        OnlyValuePressed();
-    } else {
-        Pay(intAmount);
-    }
 }
 
 void OfflineEarningPopUp::OnRewardedButtonTapped() {
@@ -129,7 +114,7 @@ engine::GameObject* OfflineEarningPopUp::Root() const {
 }
 
 void OfflineEarningPopUp::Close() {
-    SetInMenu(false);
+    LevelManager::ClosePanel(*this);
     if (engine::GameObject* root = Root()) root->SetActive(false);
 }
 

@@ -45,10 +45,8 @@ public:
     void OnlyValuePressed();
 
 private:
-    void PayAtOnce();
     engine::Routine ShowGetOnlyButtonLater(float waitSeconds);
     engine::GameObject* Root() const;
-    // Clears the menu flag and hides the pop-up root.
     void Close();
 
     engine::RoutineHandle _getOnlyTimer;

@@ -65,7 +65,7 @@ protected:
     }
     bool IsOpen() { return world.Find(kRoot)->activeInHierarchy(); }
     bool IsGetOnlyShown() { return world.Find(kGetOnly)->activeInHierarchy(); }
-    static bool IsInMenu() { return LevelManager::Instance()->isInMenu; }
+    static bool IsInMenu() { return LevelManager::Instance()->isInMenu(); }
 
     std::vector<std::string> RewardedEvents() const {
         std::vector<std::string> events;
@@ -200,6 +200,17 @@ TEST_F(OfflinePopUpTest, WithoutAnAdvertNothingOpensAndTheLatestAbsenceIsPaidOnc
     EXPECT_EQ(Score().money, 8690);
     runner.StepSeconds(10);
     EXPECT_EQ(Score().money, 8690) << "the second resume's opening must not pay it again";
+}
+
+// Taking the money leaves the upgrade menu that was open below the pop-up in charge.
+TEST_F(OfflinePopUpTest, ClosingThePopUpOverTheUpgradeMenuKeepsTheMenuFlag) {
+    UIManager::Instance->ChangeUpMenuActivity();
+    OpenWithThreeHours();
+    runner.StepSeconds(kOpeningRetry);
+    ASSERT_TRUE(runner.TapAt(kGetOnly));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(UIManager::Instance->upMenu->activeSelf());
+    EXPECT_TRUE(IsInMenu()) << "presses would reach the board behind the menu";
 }
 
 TEST_F(OfflinePopUpTest, AnAmountPaidAtOnceLeavesTheOpenUpgradeMenuInCharge) {

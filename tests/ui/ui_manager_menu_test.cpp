@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/outside_gear.h"
-#include "board/selection_manager.h"
+#include "board_press.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -19,10 +18,8 @@
 namespace UIManagerTests {
 namespace {
 
-using Spindrel::OutsideGear;
 using Spindrel::Managers::LevelManager;
 using Spindrel::Managers::ScoreManager;
-using Spindrel::Managers::SelectionManager;
 using Spindrel::Managers::UIManager;
 
 constexpr int kTutorialOver = 7;
@@ -42,23 +39,7 @@ protected:
     static LevelManager& Levels() { return *LevelManager::Instance(); }
     static bool IsMenuShown() { return Ui().upMenu->activeSelf(); }
 
-    // Presses the waiting gear and holds the pointer down for a few frames; true when the
-    // board took the press, picking the gear up or starting the tap boost.
-    bool PressReachesTheBoard() {
-        if (Score().gears.empty()) {
-            ADD_FAILURE() << "no waiting gear";
-            return false;
-        }
-        const OutsideGear* gear = Score().gears.front().Get();
-        Levels().isPressedScreen = false;
-        EXPECT_TRUE(runner.PressAt(gear->gameObject().Path()));
-        runner.Step(3);
-        const bool isTaken =
-            SelectionManager::Instance()->holdingObject || Levels().isPressedScreen;
-        runner.Release();
-        runner.Step(60);  // the gear settles and the tap boost runs out
-        return isTaken;
-    }
+    bool PressReachesTheBoard() { return UITests::PressReachesTheBoard(runner); }
 };
 
 // The upgrade-menu button opens the menu and, pressed again, closes it.
@@ -70,13 +51,13 @@ TEST_F(MenuTest, AnOpenMenuKeepsPressesFromTheBoard) {
     ASSERT_TRUE(runner.TapAt(kUpButton));
     runner.Step();
     EXPECT_TRUE(IsMenuShown());
-    EXPECT_TRUE(Levels().isInMenu);
+    EXPECT_TRUE(Levels().isInMenu());
     EXPECT_FALSE(PressReachesTheBoard());
     EXPECT_EQ(Score().gearLevelsPerPlace[0], 1);
 
     Ui().ChangeUpMenuActivity();
     EXPECT_FALSE(IsMenuShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(PressReachesTheBoard());
 }
 
@@ -89,7 +70,7 @@ TEST_P(MenuButtonTest, APressOnTheButtonClosesTheMenu) {
     ASSERT_TRUE(runner.TapAt(GetParam()));
     runner.Step();
     EXPECT_FALSE(IsMenuShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(PressReachesTheBoard());
 }
 

@@ -40,7 +40,7 @@ GameSnapshot TakeSnapshot(engine::World& world) {
         ReadScore(*score, game);
     }
     if (const auto* level = world.FindObjectOfType<Spindrel::Managers::LevelManager>()) {
-        game.isInMenu = level->isInMenu;
+        game.isInMenu = level->isInMenu();
     }
     if (const auto* ui = world.FindObjectOfType<Spindrel::Managers::UIManager>(true)) {
         game.incomePerSecond = ui->IncomePerSecond();
