@@ -9,7 +9,7 @@
 namespace OfferTests {
 namespace {
 
-constexpr const char* kUpButton = "Canvas/HUD/UpButton";
+constexpr const char* kUpButton = "Canvas/UpButton";
 constexpr const char* kCloseMenuButton = "Canvas/UpgradeMenu/CloseButton";
 
 // The offer game with one waiting gear on board 1, for presses on the board.

@@ -6,6 +6,7 @@
 
 #include "board_press.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/game_fixture.h"
@@ -23,7 +24,7 @@ using Spindrel::Managers::ScoreManager;
 using Spindrel::Managers::UIManager;
 
 constexpr int kTutorialOver = 7;
-constexpr const char* kUpButton = "Canvas/HUD/UpButton";
+constexpr const char* kUpButton = "Canvas/UpButton";
 
 // The real game after the tutorial, with one waiting gear on board 1.
 class MenuTest : public GameTests::GameTest {
@@ -59,6 +60,32 @@ TEST_F(MenuTest, AnOpenMenuKeepsPressesFromTheBoard) {
     EXPECT_FALSE(IsMenuShown());
     EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(PressReachesTheBoard());
+}
+
+// A second press on the upgrade-menu button, which stays above the menu's backdrop, closes the
+// menu and starts the button's 180 s wait before its shake again.
+TEST_F(MenuTest, TheUpButtonPressedAgainClosesTheMenuAndWaitsAgainBeforeItShakes) {
+    StartGame();
+    const engine::GameObject& button = *world.Find(kUpButton);
+    const engine::Vec3 rest = button.transform().localPosition;
+    const auto stepUntil = [this](double time) { runner.StepSeconds(time - engine::Time::time()); };
+    ASSERT_TRUE(runner.TapAt(kUpButton));
+    const double opened = engine::Time::time();
+    runner.Step();
+    ASSERT_TRUE(IsMenuShown());
+    runner.StepSeconds(60);
+
+    ASSERT_TRUE(runner.TapAt(kUpButton));
+    const double closed = engine::Time::time();
+    runner.Step();
+    EXPECT_FALSE(IsMenuShown());
+    EXPECT_FALSE(Levels().isInMenu());
+    EXPECT_TRUE(PressReachesTheBoard());
+
+    stepUntil(opened + 180.5);  // the shake the opening press waited for is not due
+    EXPECT_EQ(button.transform().localPosition, rest);
+    stepUntil(closed + 180.5);
+    EXPECT_NE(button.transform().localPosition, rest);
 }
 
 class MenuButtonTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
