@@ -33,10 +33,6 @@ int64_t BestGearIncome(const ScoreManager& score) {
     return incomes[static_cast<std::size_t>(level)];
 }
 
-void Pay(double amount) {
-    if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(amount);
-}
-
 }  // namespace
 
 void OfflineEarningPopUp::Load(const engine::TemplateReader& values) {
@@ -56,9 +52,9 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score) return;
     const DateMaster* dates = DateMaster::Instance.Get();
-    const int64_t awayMicros = dates ? dates->difference : 0;
+    offeredMinutes = dates ? dates->unpaidMinutes : 0;
     const OfflineEarning earning =
-        ComputeOfflineEarning({awayMicros, score->offlineEarningIncreasePerLevel,
+        ComputeOfflineEarning({offeredMinutes, score->offlineEarningIncreasePerLevel,
                                score->offlineEarningLevel, BestGearIncome(*score)});
     amount = earning.amount;
     intAmount = earning.intAmount;
@@ -67,7 +63,7 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     const ABManager* config = ABManager::instance.Get();
     const float minMinutes = config ? config->offlineEarningMinShowUpTime : 0;
     engine::GameObject* root = Root();
-    if (!root || !IsOfflineEarningOffered(intAmount, awayMicros, minMinutes)) {
+    if (!root || !IsOfflineEarningOffered(intAmount, offeredMinutes, minMinutes)) {
         OnlyValuePressed();
         return;
     }
@@ -84,6 +80,7 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
 
 void OfflineEarningPopUp::OnRewardedButtonTapped() {
     lastIntAmount = intAmount;
+    lastOfferedMinutes = offeredMinutes;
     StartRewardedFlow(*this, kSource);
 }
 
@@ -92,13 +89,23 @@ void OfflineEarningPopUp::OnRewardedComplete(platform::BrindleRewardedAdResult r
 }
 
 void OfflineEarningPopUp::OnClaimPressed() {
-    Pay(3.0 * lastIntAmount);
-    Close();
+    PayFor(3.0 * lastIntAmount, lastOfferedMinutes);
 }
 
 void OfflineEarningPopUp::OnlyValuePressed() {
-    Pay(intAmount);
-    Close();
+    PayFor(intAmount, offeredMinutes);
+}
+
+// An absence that came while the advert played is still unpaid after the claim.
+void OfflineEarningPopUp::PayFor(double money, int32_t minutes) {
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(money);
+    DateMaster* dates = DateMaster::Instance.Get();
+    if (dates) dates->MarkPaid(minutes);
+    if (dates && dates->unpaidMinutes > 0) {
+        OfflineEarningPopUpOpen();
+    } else {
+        Close();
+    }
 }
 
 engine::Routine OfflineEarningPopUp::ShowGetOnlyButtonLater(float waitSeconds) {
