@@ -73,6 +73,8 @@ void Coin::ResetForLaunch() {
     isParentChangedTwice = false;
     _disappearTimer = 0;
     _startDisappear = false;
+    _isShrinking = false;
+    ++tally.launched;
     engine::tween::KillTweensOf(gameObject());
     if (engine::Rigidbody* body = rb.Get()) {
         body->WakeUp();
@@ -169,7 +171,7 @@ void Coin::OnCollisionEnter(const engine::Collision& collision) {
         HandTo(belt ? belt->movingObject2.Get() : nullptr, true);
     } else if (other->CompareTag(kGroundTag)) {
         if (engine::GameObject* board = BoardRoot()) gameObject().SetParent(board);
-        if (!isDisappearing) _startDisappear = true;
+        if (!isDisappearing && !_isShrinking) _startDisappear = true;
     }
 }
 
@@ -185,6 +187,8 @@ void Coin::OnTriggerEnter(engine::Collider& other) {
         const ConveyorDestroyArea* collector = area.GetComponent<ConveyorDestroyArea>();
         if (collector && collector->isCoverOpened) StartDisappear(false);
     } else if (area.CompareTag(kPiggyAreaTag)) {
+        if (gameObject().parent() == &area) return;  // already in this bank, not a further coin
+        ++tally.banked;
         gameObject().SetParent(&area);
         if (Piggy* bank = gameObject().GetComponentInParent<Piggy>()) bank->CheckCount();
     } else if (area.CompareTag(kPipeLv2Tag) && !_isCoinSentFromPipe) {
@@ -218,13 +222,18 @@ void Coin::Update() {
     if (_startDisappear) {
         _disappearTimer += engine::Time::deltaTime();
         if (_disappearTimer >= _disappearAfter) DisappearCoin();
-    } else if (!IsPiggyScene() && transform().position().y > kCountdownHeight && !isDisappearing) {
+    } else if (!IsPiggyScene() && transform().position().y > kCountdownHeight && !isDisappearing &&
+               !_isShrinking) {
         _startDisappear = true;
     }
 }
 
+// A shrinking coin that touches the ground again does not start over: it would otherwise never
+// finish while it keeps bumping the ground.
 void Coin::DisappearCoin() {
+    ++tally.timedOut;
     _startDisappear = false;
+    _isShrinking = true;
     engine::tween::KillTweensOf(gameObject());
     engine::tween::Scale(gameObject(), engine::Vec3::Zero(), kShrinkTime).OnComplete([this] {
         GiveBack();
@@ -247,6 +256,7 @@ void Coin::StartDisappear(bool kill) {
         body->Sleep();
     }
     if (collider) collider->isTrigger = true;
+    ++tally.collected;
     StartCoroutine(AddToPool());
 }
 

@@ -21,12 +21,21 @@ namespace Spindrel {
 class Conveyor;
 class ConveyorDestroyArea;
 
+// What the coins of a run have done, for reports; counted over the life of the program.
+struct CoinTally {
+    int64_t launched = 0;   // thrown out of a pipe or onto a path
+    int64_t collected = 0;  // taken by a collecting area
+    int64_t timedOut = 0;   // shrunk away after their countdown
+    int64_t banked = 0;     // dropped into a piggy bank
+};
+
 // One piece of visible loot thrown out of a pipe: it flies, lands on a belt, rides it and
 // goes back to its pool when collected, timed out or emptied out of a piggy bank. It pays
 // nothing; its kind only shows how much its line earns.
 class Coin : public engine::ComponentOf<Coin> {
 public:
     static constexpr std::string_view kTag = "Coin";
+    static inline CoinTally tally;
 
     engine::Handle<engine::Rigidbody> rb;
     bool isParentChanged = false;       // handed to the first belt's carrier
@@ -98,6 +107,7 @@ private:
     float _disappearAfter = 10;
     bool _startDisappear = false;
     bool _isCoinSentFromPipe = false;
+    bool _isShrinking = false;  // timed out and on its way back to the pool
     std::string poolName_;
 };
 

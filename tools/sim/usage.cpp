@@ -58,8 +58,9 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs,
-  review (requests and launches of review flows; "currentTime" in prefs is the play time)
+  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, coins (live and made per
+  pool; launched, collected, timedOut, banked), piggies (fill and capacity per bank), labels,
+  prefs, review (requests and launches of review flows; "currentTime" in prefs is the play time)
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";
