@@ -155,7 +155,9 @@ void Coin::HandTo(engine::GameObject* carrier, bool isSecondBelt) {
     if (carrier) gameObject().SetParent(carrier);
 }
 
+// Outside a game scene there is no level, and asking for one would make a level manager.
 engine::GameObject* Coin::BoardRoot() const {
+    if (!Managers::ScoreManager::Instance.Get()) return nullptr;
     const LevelHelper* level = Managers::ScoreManager::LevelRoot();
     if (!level) return nullptr;
     return (splineFollower ? level->level2 : level->level1).Get();

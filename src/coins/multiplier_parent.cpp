@@ -21,6 +21,7 @@ void MultiplierParent::Load(const engine::TemplateReader& values) {
 }
 
 int MultiplierParent::Index() const {
+    if (!Managers::ScoreManager::Instance.Get()) return -1;
     const LevelHelper* level = Managers::ScoreManager::LevelRoot();
     if (!level) return -1;
     const auto& lines = level->multiplierParents;
@@ -47,7 +48,7 @@ void MultiplierParent::InstantiateCoin() {
     Coin* coin = taken ? taken->GetComponent<Coin>() : nullptr;
     if (!coin) return;
     coin->AddedGame();
-    const LevelHelper* level = Managers::ScoreManager::LevelRoot();
+    const LevelHelper* level = index < 0 ? nullptr : Managers::ScoreManager::LevelRoot();
     if (!isPiggy || !level) return;
     if (engine::GameObject* board = (isOnSecondBoard ? level->level2 : level->level1).Get()) {
         taken->SetParent(board);

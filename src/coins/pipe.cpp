@@ -11,17 +11,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/visual/animator.h"
+#include "engine/world.h"
 #include "game/level_manager.h"
 
 namespace Spindrel {
 namespace {
 
 constexpr std::string_view kThrowEvent = "InstantiateCoin";
-
-bool IsTapBoostOn() {
-    const auto* levelManager = Managers::LevelManager::Instance();
-    return levelManager && levelManager->isPressedScreen;
-}
 
 }  // namespace
 
@@ -37,7 +33,11 @@ void Pipe::Awake() {
     anim = GetComponent<engine::Animator>();
 }
 
+// Found, not made: a pipe outside a game scene has no tap boost.
 void Pipe::Start() {
+    if (const engine::World* world = engine::World::Current()) {
+        levelManager_ = world->FindObjectOfType<Managers::LevelManager>();
+    }
     if (const engine::Animator* animator = anim.Get()) startSpeed = animator->speed;
     if (const engine::GameObject* parent = gameObject().parent()) {
         multiplierParent = parent->GetComponentInParent<MultiplierParent>();
@@ -47,7 +47,9 @@ void Pipe::Start() {
 void Pipe::Update() {
     engine::Animator* animator = anim.Get();
     if (!animator) return;
-    const float wanted = IsTapBoostOn() ? startSpeed * kBoostFactor : startSpeed;
+    const Managers::LevelManager* levelManager = levelManager_.Get();
+    const bool isBoosted = levelManager && levelManager->isPressedScreen;
+    const float wanted = isBoosted ? startSpeed * kBoostFactor : startSpeed;
     if (animator->speed != wanted) animator->speed = wanted;
 }
 

@@ -13,6 +13,9 @@ class GameObject;
 namespace Spindrel {
 
 class MultiplierParent;
+namespace Managers {
+class LevelManager;
+}
 
 // A spout of a multiplier line: its animation's throw event launches a coin of the line, or,
 // for a second-level pipe, throws out the coins it holds. It plays faster under the tap boost.
@@ -38,6 +41,8 @@ public:
 
 private:
     void ThrowHeldCoins();
+
+    engine::Handle<Managers::LevelManager> levelManager_;
 };
 
 }  // namespace Spindrel
