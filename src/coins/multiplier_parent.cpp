@@ -10,6 +10,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_reader.h"
 #include "engine/game_object.h"
+#include "engine/path/path.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/visual/animator.h"

@@ -15,6 +15,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class MeshRenderer;
+class Path;
 class ParticleEffect;
 class TextMesh;
 }  // namespace engine
@@ -65,8 +66,8 @@ public:
     bool isNotLock = false;                 // open; template: open from the start
     int32_t lineLength = 3;                 // places per line; 4 on the piggy-bank level
     std::vector<engine::Handle<GearRotateParent>> gearParents;
-    engine::Handle<engine::GameObject> splineComputer;  // the paths of a second-level spout
-    engine::Handle<engine::GameObject> splineComputer2;
+    engine::Handle<engine::Path> splineComputer;  // the paths of a second-level spout
+    engine::Handle<engine::Path> splineComputer2;
     engine::Handle<engine::Animator> lv2Pipe;  // the pipes at the ends of those paths
     engine::Handle<engine::Animator> lv2Pipe2;
     bool isLv2MidParent = false;  // the spout feeds both paths, one chosen per coin

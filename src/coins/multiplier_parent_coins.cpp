@@ -8,6 +8,7 @@
 #include "coins/multiplier_parent.h"
 #include "core/c_pool.h"
 #include "engine/game_object.h"
+#include "engine/path/path.h"
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "engine/visual/animator.h"
@@ -37,7 +38,7 @@ Coin* CoinOn(engine::GameObject* object) {
 }  // namespace
 
 int32_t MultiplierParent::GetGemFromProbabilityArray(int32_t value) const {
-    const int32_t draw = engine::Random::Range(0, kDrawEnd);
+    const int32_t draw = engine::Random::Range(0, kDrawEnd, engine::Random::Stream::looks);
     const auto row = static_cast<std::size_t>(std::clamp<int32_t>(value, 0, kBrackets - 1));
     return KindFromRow(coinProbabilities[row], draw);
 }
@@ -111,8 +112,9 @@ void MultiplierParent::InstantiateCoinLv2() {
         if (place) sum += IncomeUnder(&place->gameObject());
     }
     const int32_t kind = GetGemFromProbabilityArray(CoinBracket(sum, coinChangeValues));
-    const bool isSecondPath = isLv2MidParent && engine::Random::Range(0, 2) == 1;
-    engine::GameObject* path = (isSecondPath ? splineComputer2 : splineComputer).Get();
+    const bool isSecondPath =
+        isLv2MidParent && engine::Random::Range(0, 2, engine::Random::Stream::looks) == 1;
+    engine::Path* path = (isSecondPath ? splineComputer2 : splineComputer).Get();
     engine::Animator* pipeAnim = (isSecondPath ? lv2Pipe2 : lv2Pipe).Get();
     if (!path) return;
     if (Coin* coin = CoinOn(TakeCoin(kind, kPathPoolSuffix))) {

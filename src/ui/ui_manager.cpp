@@ -167,10 +167,6 @@ void SetPressable(const UIManager::ButtonRef& button, bool isPressable) {
     if (engine::Button* found = button.Get()) found->isInteractable = isPressable;
 }
 
-void SetInMenu(bool isInMenu) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = isInMenu;
-}
-
 // The economy table's income of the best gear reached on board 1; 0 outside the table.
 float BestGearIncome(const ScoreManager& score) {
     const LevelHelper* root = ScoreManager::LevelRoot();
@@ -371,7 +367,7 @@ void UIManager::ChangeUpMenuActivity() {
         CloseUpMenu();
         return;
     }
-    SetInMenu(true);
+    LevelManager::OpenPanel(*upMenu);
     Show(upMenu, true);
     ChangeMenuLevels();
     UpdateIncrementals();
@@ -379,7 +375,7 @@ void UIManager::ChangeUpMenuActivity() {
 
 void UIManager::CloseUpMenu() {
     Show(upMenu, false);
-    SetInMenu(false);
+    if (upMenu) LevelManager::ClosePanel(*upMenu);
 }
 
 void UIManager::ChangeButtonsActivities() {

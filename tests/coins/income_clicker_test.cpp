@@ -5,6 +5,7 @@
 
 #include "coins/income_clicker.h"
 #include "engine/physics/collision.h"
+#include "engine/path/path.h"
 #include "engine/visual/animator.h"
 #include "line_fixture.h"
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTest, ASecondBoardStrikerOfALockedLineBouncesWithoutACoin) {
     StartLevels(0, true, Slots({{6, 1}, {7, 1}, {8, 1}}));
     Spindrel::MultiplierParent& line = Line(2);
-    line.splineComputer = &line.gameObject();
+    line.splineComputer = line.gameObject().AddComponent<engine::Path>();
+    line.splineComputer->SetPoints({{0, 0, 0}, {1, 0, 0}});
     auto* clicker = line.gameObject().FindChild("Clicker")->GetComponent<Spindrel::IncomeClicker>();
     Spindrel::OutsideGear& gear = *GearInSlot(8);
     gear.isRotating = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/transform.h"
+#include "engine/path/path.h"
 #include "line_fixture.h"
 
 namespace CoinTests {
@@ -69,7 +70,8 @@ TEST_F(LineTest, ASecondLevelSpoutWithoutAPathSendsNothingAndWithOneSendsAPathCo
     line.InstantiateCoinLv2();
     EXPECT_TRUE(LiveCoins().empty());
 
-    line.splineComputer = &line.gameObject();
+    line.splineComputer = line.gameObject().AddComponent<engine::Path>();
+    line.splineComputer->SetPoints({{0, 0, 0}, {1, 0, 0}});
     line.InstantiateCoinLv2();
     const auto live = LiveCoins();
     ASSERT_EQ(live.size(), 1u);

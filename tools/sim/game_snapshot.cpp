@@ -52,7 +52,7 @@ GameSnapshot TakeSnapshot(engine::World& world) {
     }
     if (const auto* root = world.FindObjectOfType<Spindrel::LevelHelper>()) ReadLines(*root, game);
     if (const auto* level = world.FindObjectOfType<Spindrel::Managers::LevelManager>()) {
-        game.isInMenu = level->isInMenu;
+        game.isInMenu = level->isInMenu();
     }
     if (const auto* ui = world.FindObjectOfType<Spindrel::Managers::UIManager>(true)) {
         game.incomePerSecond = ui->IncomePerSecond();

@@ -21,12 +21,18 @@ struct ReportState {
     GameSnapshot game;
     LabelTexts labels;
     std::vector<std::string> open;
+    nlohmann::ordered_json coins;
+    nlohmann::ordered_json piggies;
 };
 
 // The text of every label that UIManager refers to, by field name; in report_labels.cpp.
 LabelTexts ReadLabels(engine::World& world);
 // The names of the panels and pop-ups shown; in report_panels.cpp.
 std::vector<std::string> OpenPanels(engine::World& world);
+// The coin line: coins per pool and where they went, and the piggy banks' fill; in
+// report_coins.cpp.
+nlohmann::ordered_json CoinsJson(engine::World& world);
+nlohmann::ordered_json PiggiesJson(engine::World& world);
 // The game's fields of the report, in their order; in report_game.cpp.
 void AddGameFields(const GameSnapshot& game, nlohmann::ordered_json& report);
 
