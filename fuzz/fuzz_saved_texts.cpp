@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     static const platform::SettableClock clock(1'700'000'000'000'000);
     (void)Spindrel::ParseMoneyText(text);
-    (void)Spindrel::ParseWholeNumberList<int64_t>(text);
-    (void)Spindrel::ParseWholeNumberList<int32_t>(text);
+    (void)Spindrel::ReadWholeNumberList<int64_t>(text, {600, 0, 2500}, 0);
+    (void)Spindrel::ReadWholeNumberList<int32_t>(text, {}, INT32_MIN);
     (void)Spindrel::DecodeLastLoginTime(text, clock);
     (void)Spindrel::UI::SaveNickButton::IsAcceptedName(text);
     (void)Spindrel::Managers::LeaderBoardManager::IsRivalName(text);

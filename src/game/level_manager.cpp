@@ -86,7 +86,7 @@ bool LevelManager::CreateLevelRoot() {
 
 void LevelManager::Update() {
     const double now = engine::Time::time();
-    if (engine::Input::GetMouseButtonDown(0) && !isInMenu) {
+    if (engine::Input::GetMouseButtonDown(0) && !isInMenu()) {
         HapticManager::PlayHaptic(HapticManager::HapticType::soft);
         isPressedScreen = true;
         _lastTime = now;
@@ -96,6 +96,14 @@ void LevelManager::Update() {
         isPressedScreen = false;
         RefreshBoostedIncome();
     }
+}
+
+void LevelManager::OpenPanel(const engine::Object& panel) {
+    if (LevelManager* levelManager = Instance()) levelManager->_openPanels.Open(panel);
+}
+
+void LevelManager::ClosePanel(const engine::Object& panel) {
+    if (LevelManager* levelManager = Instance()) levelManager->_openPanels.Close(panel);
 }
 
 void LevelManager::AssignSettings() {

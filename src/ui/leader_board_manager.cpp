@@ -26,7 +26,7 @@ constexpr int32_t kHighestRow = 2;
 constexpr int32_t kRowOfFirstLevels = 99;  // less the milestone level
 
 float Step() {
-    return engine::Random::Range(kStepMin, kStepMax);
+    return engine::Random::Range(kStepMin, kStepMax, engine::Random::Stream::looks);
 }
 
 // Computed in single precision, then applied to the double wealth.
@@ -77,7 +77,8 @@ void LeaderBoardManager::DrawNames() {
     clonNames = names;
     selectedNames.clear();
     for (int32_t i = 0; i < kDrawnNames && !clonNames.empty(); ++i) {
-        const int picked = engine::Random::Range(0, static_cast<int>(clonNames.size()));
+        const int picked = engine::Random::Range(0, static_cast<int>(clonNames.size()),
+                                                 engine::Random::Stream::looks);
         selectedNames.push_back(std::move(clonNames[static_cast<std::size_t>(picked)]));
         clonNames.erase(clonNames.begin() + picked);
     }

@@ -167,10 +167,6 @@ void SetPressable(const UIManager::ButtonRef& button, bool isPressable) {
     if (engine::Button* found = button.Get()) found->isInteractable = isPressable;
 }
 
-void SetInMenu(bool isInMenu) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = isInMenu;
-}
-
 // The economy table's income of the best gear reached on board 1; 0 outside the table.
 float BestGearIncome(const ScoreManager& score) {
     const LevelHelper* root = ScoreManager::LevelRoot();
@@ -374,7 +370,7 @@ void UIManager::ChangeUpMenuActivity() {
         CloseUpMenu();
         return;
     }
-    SetInMenu(true);
+    LevelManager::OpenPanel(*upMenu);
     Show(upMenu, true);
     ChangeMenuLevels();
     UpdateIncrementals();
@@ -382,7 +378,7 @@ void UIManager::ChangeUpMenuActivity() {
 
 void UIManager::CloseUpMenu() {
     Show(upMenu, false);
-    SetInMenu(false);
+    if (upMenu) LevelManager::ClosePanel(*upMenu);
 }
 
 void UIManager::ChangeButtonsActivities() {

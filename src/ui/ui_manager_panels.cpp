@@ -20,8 +20,12 @@ constexpr std::string_view kPanelKeys[] = {
     "changeNamePopUp",    "changeNameTabPlayerName",
 };
 
-void SetInMenu(bool isInMenu) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = isInMenu;
+void SetInMenu(const engine::GameObject& panel, bool isInMenu) {
+    if (isInMenu) {
+        LevelManager::OpenPanel(panel);
+    } else {
+        LevelManager::ClosePanel(panel);
+    }
 }
 
 void RefillBoard() {
@@ -54,10 +58,10 @@ void UIManager::ChangeVisibilityOfSettings() {
     engine::GameObject* panel = settingsParent.Get();
     if (!panel) return;
     if (!panel->activeSelf()) {
-        SetInMenu(true);
+        SetInMenu(*panel, true);
         panel->SetActive(true);
     } else {
-        SetInMenu(false);
+        SetInMenu(*panel, false);
         panel->SetActive(false);
     }
 }
@@ -83,7 +87,7 @@ void UIManager::ChangeVisibilityOfLeaderBoard() {
     if (!board) return;
     engine::Vec3& at = board->transform().localPosition;
     if (!IsLeaderBoardShown()) {
-        SetInMenu(true);
+        SetInMenu(*board, true);
         const LeaderBoardManager* manager = LeaderBoardManager::Instance();
         const float row = manager ? static_cast<float>(manager->playerPos) : 0;
         if (engine::RectTransform* list = leaderBoardContent.Get()) {
@@ -93,7 +97,7 @@ void UIManager::ChangeVisibilityOfLeaderBoard() {
         at.x = kShownX;
     } else {
         at.x = kHiddenX;
-        SetInMenu(false);
+        SetInMenu(*board, false);
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(LeaderBoardGame, OpeningTheBoardTwiceChangesTheSumsNotTheNamesOrThePlace)
 
     Tap(kRankButton);
     ASSERT_TRUE(Display().IsLeaderBoardShown());
-    EXPECT_TRUE(Levels().isInMenu);
+    EXPECT_TRUE(Levels().isInMenu());
     const engine::UIRect view = Display()
                                     .leaderBoardContent->gameObject()
                                     .parent()
@@ -107,7 +107,7 @@ TEST_F(LeaderBoardGame, OpeningTheBoardTwiceChangesTheSumsNotTheNamesOrThePlace)
 
     Tap(kCloseButton);
     EXPECT_FALSE(Display().IsLeaderBoardShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     Tap(kRankButton);
     const std::vector<Row> second = Rows();
 

@@ -10,7 +10,6 @@
 #include "platform/test_support.h"
 #include "ui/buttons/coin_button.h"
 #include "ui/buttons/debug_only.h"
-#include "ui/buttons/start_button.h"
 
 namespace SettingsTests {
 namespace {
@@ -52,10 +51,10 @@ TEST_F(SettingsGame, WithNothingSavedBothSwitchesShowOnAndNothingIsWritten) {
 TEST_F(SettingsGame, ThePanelHoldsPressesFromTheGameWhileOpen) {
     StartGame();
     Tap(kSettingsButton);
-    EXPECT_TRUE(Levels().isInMenu);
+    EXPECT_TRUE(Levels().isInMenu());
     Tap(kCloseButton);
     EXPECT_FALSE(IsPanelShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
 }
 
 // Sound off mutes every sound of the game, is saved, and holds after a restart.
@@ -89,7 +88,7 @@ TEST_F(SettingsGame, VibrationOffStopsTheHapticsOfPresses) {
     EXPECT_EQ(prefs.GetInt("isVibration", -1), 0);
     haptics.Clear();
     runner.Tap({270, 500});
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(haptics.Kinds().empty());
 }
 

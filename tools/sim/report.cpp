@@ -45,6 +45,8 @@ void ReportRecorder::OnEnd(RunContext& context) {
     state_.open = OpenPanels(world);
     state_.leaderboard = LeaderBoardJson(world);
     state_.settings = SettingsJson(world);
+    state_.coins = CoinsJson(world);
+    state_.piggies = PiggiesJson(world);
 }
 
 nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsStore& prefs) {
@@ -56,6 +58,8 @@ nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsS
     AddGameFields(state.game, report);
     report["isInMenu"] = state.game.isInMenu;
     report["open"] = state.open;
+    report["coins"] = state.coins;
+    report["piggies"] = state.piggies;
     nlohmann::ordered_json labels = nlohmann::ordered_json::object();
     for (const auto& [field, text] : state.labels)
         labels[field] = text;

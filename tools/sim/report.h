@@ -23,6 +23,8 @@ struct ReportState {
     std::vector<std::string> open;
     nlohmann::ordered_json leaderboard;
     nlohmann::ordered_json settings;
+    nlohmann::ordered_json coins;
+    nlohmann::ordered_json piggies;
 };
 
 // The text of every label that UIManager refers to, by field name; in report_labels.cpp.
@@ -34,6 +36,10 @@ std::vector<std::string> OpenPanels(engine::World& world);
 nlohmann::ordered_json LeaderBoardJson(engine::World& world);
 // The sound and vibration settings the game applies; null outside the game scene.
 nlohmann::ordered_json SettingsJson(engine::World& world);
+// The coin line: coins per pool and where they went, and the piggy banks' fill; in
+// report_coins.cpp.
+nlohmann::ordered_json CoinsJson(engine::World& world);
+nlohmann::ordered_json PiggiesJson(engine::World& world);
 // The game's fields of the report, in their order; in report_game.cpp.
 void AddGameFields(const GameSnapshot& game, nlohmann::ordered_json& report);
 
