@@ -13,6 +13,7 @@ GameObject::GameObject(std::string objectName, Scene* scene)
 
 GameObject::~GameObject() {
     // Components go first: their destructors may still look at the object.
+    StructureChanged();
     components_.clear();
     children_.clear();
 }
@@ -42,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    StructureChanged();
     if (World* world = World::Current()) world->OnComponentAttached(c);
 }
 
@@ -67,11 +69,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto self = std::move(siblings[at]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
     parent_ = nullptr;
+    StructureChanged();
     return self;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     child->parent_ = this;
+    StructureChanged();
     if (child->scene_ != scene_) child->SetSceneRecursive(scene_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,10 @@ public:
 
     bool isPendingDestroy() const { return isPendingDestroy_; }
 
+    // Changes whenever any object gains or loses a component or moves in the hierarchy, so
+    // that lookups along the parents can be kept until then.
+    static uint64_t structureVersion() { return structureVersion_; }
+
 private:
     friend class Scene;
     friend class World;
@@ -112,6 +117,9 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<GameObject> child, std::size_t index);
     void SetSceneRecursive(Scene* scene);
+    static void StructureChanged() { ++structureVersion_; }
+
+    static inline uint64_t structureVersion_ = 1;
 
     Transform transform_;
     Scene* scene_;

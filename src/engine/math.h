@@ -98,10 +98,25 @@ struct Quat {
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
 
-    friend Quat operator*(Quat a, Quat b);
-    friend Vec3 operator*(Quat q, Vec3 v);
+    friend Quat operator*(Quat a, Quat b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+                a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vec3 operator*(Quat q, Vec3 v) {
+        Vec3 u{q.x, q.y, q.z};
+        Vec3 t = Cross(u, v) * 2.0f;
+        return v + t * q.w + Cross(u, t);
+    }
     friend bool operator==(Quat a, Quat b) = default;
 };
+
+inline Quat Quat::Normalized() const {
+    float len = std::sqrt(x * x + y * y + z * z + w * w);
+    if (len < 1e-12f) return Identity();
+    return {x / len, y / len, z / len, w / len};
+}
 
 // Angle in degrees between two rotations.
 float Angle(Quat a, Quat b);

@@ -80,6 +80,10 @@ TEST_F(AssetsLoadTest, ProjectSettingsGiveBuildScenesAndLayers) {
     EXPECT_EQ(world.buildScenes(), (std::vector<std::string>{"Nested", "Values"}));
     EXPECT_EQ(engine::Layers::Find("Gear"), 9);
     EXPECT_EQ(engine::Layers::Name(8), "Ground");
+    EXPECT_FALSE(engine::Layers::Collide(8, 9));
+    EXPECT_FALSE(engine::Layers::Collide(9, 8));
+    EXPECT_TRUE(engine::Layers::Collide(8, 8));
+    EXPECT_TRUE(engine::Layers::Collide(0, 9));
     EXPECT_TRUE(engine::TagNames::IsKnown("Slot"));
     EXPECT_FALSE(engine::TagNames::IsKnown("Slott"));
 }

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -218,6 +219,81 @@ TEST_F(PhysicsEventsTest, IgnoredPairNeitherTouchesNorParts) {
     Run(1);
     EXPECT_EQ(probe->log, (std::vector<std::string>{"+B"}));
     EXPECT_GE(Distance(a->transform().position(), b->transform().position()), 1 - 1e-4f);
+}
+
+struct LayerPairCase {
+    const char* what;
+    int layerA;
+    int layerB;
+    bool isTouching;
+};
+
+void PrintTo(const LayerPairCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LayerPairTest : public PhysicsEventsTest,
+                      public ::testing::WithParamInterface<LayerPairCase> {
+protected:
+    void SetUp() override { engine::Layers::SetCollision(8, 9, false); }
+    void TearDown() override { engine::Layers::Reset(); }
+};
+
+TEST_P(LayerPairTest, OnlyTouchingLayersMeet) {
+    const LayerPairCase& c = GetParam();
+    GameObject* a = Create("A", {0, 0, 0});
+    a->layer = c.layerA;
+    AddBody(a, false);
+    AddSphere(a, 0.5f);
+    auto* probe = a->AddComponent<Probe>();
+    GameObject* b = Create("B", {0.5f, 0, 0});
+    b->layer = c.layerB;
+    AddSphere(b, 0.5f, true);
+    GameObject* wall = Create("Wall", {0.5f, 0, 0});
+    wall->layer = c.layerB;
+    AddBox(wall, {0.2f, 2, 2});
+
+    Run(3);
+
+    auto expected =
+        c.isTouching ? std::vector<std::string>{"+TB", "+Wall"} : std::vector<std::string>{};
+    EXPECT_EQ(probe->log, expected);
+    EXPECT_EQ(a->transform().position() == Vec3{}, !c.isTouching);  // pushed off the wall
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, LayerPairTest,
+                         ::testing::Values(LayerPairCase{"IgnoredPair", 8, 9, false},
+                                           LayerPairCase{"IgnoredPairTheOtherWay", 9, 8, false},
+                                           LayerPairCase{"SameLayer", 9, 9, true},
+                                           LayerPairCase{"OtherPair", 0, 9, true},
+                                           LayerPairCase{"LayerOutOfRange", 40, 9, true}));
+
+// The carrying body is the nearest enabled one, however the objects and components change.
+TEST_F(PhysicsEventsTest, AttachedBodyFollowsTheHierarchy) {
+    GameObject* parent = Create("Parent", {});
+    Rigidbody* parentBody = AddBody(parent, false);
+    GameObject* child = Create("Child", {});
+    child->SetParent(parent);
+    SphereCollider* sphere = AddSphere(child, 0.5f);
+    EXPECT_EQ(sphere->attachedRigidbody(), parentBody);
+
+    Rigidbody* childBody = AddBody(child, false);
+    EXPECT_EQ(sphere->attachedRigidbody(), childBody);
+    childBody->SetEnabled(false);
+    EXPECT_EQ(sphere->attachedRigidbody(), parentBody);
+    childBody->SetEnabled(true);
+    EXPECT_EQ(sphere->attachedRigidbody(), childBody);
+
+    world.Destroy(*childBody);
+    EXPECT_EQ(sphere->attachedRigidbody(), parentBody);
+    Run(1);
+    EXPECT_EQ(sphere->attachedRigidbody(), parentBody);
+
+    child->SetParent(nullptr);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
+    child->SetParent(parent);
+    parent->SetActive(false);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
 }
 
 // ---- callbacks that change the scene -------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/project_names.h"
 #include "engine/assets/template_files.h"
@@ -39,6 +41,33 @@ LayerList ReadLayers(const TemplateReader& settings) {
     return names;
 }
 
+using LayerPair = std::pair<int, int>;
+
+int LayerNamed(const TemplateReader& settings, const LayerList& names, const nlohmann::json& name) {
+    constexpr std::string_view kKey = "ignoredLayerPairs";
+    if (!name.is_string()) settings.Fail(kKey, "expected pairs of layer names");
+    auto it = std::find(names.begin(), names.end(), name.get<std::string>());
+    if (it == names.end())
+        settings.Fail(kKey, "no layer is named '" + name.get<std::string>() + "'");
+    return static_cast<int>(it - names.begin());
+}
+
+std::vector<LayerPair> ReadIgnoredLayerPairs(const TemplateReader& settings,
+                                             const LayerList& names) {
+    std::vector<LayerPair> pairs;
+    auto list = settings.Raw().find("ignoredLayerPairs");
+    if (list == settings.Raw().end()) return pairs;
+    if (!list->is_array()) settings.Fail("ignoredLayerPairs", "expected pairs of layer names");
+    for (const nlohmann::json& pair : *list) {
+        if (!pair.is_array() || pair.size() != 2) {
+            settings.Fail("ignoredLayerPairs", "expected pairs of layer names");
+        }
+        pairs.emplace_back(LayerNamed(settings, names, pair[0]),
+                           LayerNamed(settings, names, pair[1]));
+    }
+    return pairs;
+}
+
 }  // namespace
 
 std::string LoadProjectSettings(World& world) {
@@ -52,12 +81,13 @@ std::string LoadProjectSettings(World& world) {
         if (!doc.is_object()) throw AssetError(label + ": expected an object");
         LoadContext context(label, nullptr);
         TemplateReader settings(doc, "", context);
-        settings.RequireKnownKeys({"buildScenes", "layers", "tags"});
+        settings.RequireKnownKeys({"buildScenes", "layers", "tags", "ignoredLayerPairs"});
         std::vector<std::string> scenes;
         std::vector<std::string> tags;
         settings.Read("buildScenes", scenes);
         settings.Read("tags", tags);
         LayerList layers = ReadLayers(settings);
+        std::vector<LayerPair> ignoredPairs = ReadIgnoredLayerPairs(settings, layers);
 
         world.SetBuildScenes(std::move(scenes));
         TagNames::Set(std::move(tags));
@@ -65,6 +95,8 @@ std::string LoadProjectSettings(World& world) {
         for (std::size_t i = 0; i < layers.size(); ++i) {
             if (!layers[i].empty()) Layers::Set(static_cast<int>(i), std::move(layers[i]));
         }
+        for (auto [a, b] : ignoredPairs)
+            Layers::SetCollision(a, b, false);
         return {};
     } catch (const AssetError& e) {
         LogError(e.what());

@@ -23,6 +23,10 @@ int WidestAxis(const std::vector<BroadphaseEntry>& entries) {
     return spread.y >= spread.z ? 1 : 2;
 }
 
+bool CanTouch(const BroadphaseEntry& a, const BroadphaseEntry& b) {
+    return a.body != b.body && (a.layerBit == 0 || (a.layerBit & b.touchedLayers) != 0);
+}
+
 }  // namespace
 
 void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<CandidatePair>& pairs) {
@@ -37,7 +41,8 @@ void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<Candi
         float end = Get(entries[i].bounds.max, axis);
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             if (Get(entries[j].bounds.min, axis) > end) break;
-            if (Overlaps(entries[i].bounds, entries[j].bounds)) {
+            if (CanTouch(entries[i], entries[j]) &&
+                Overlaps(entries[i].bounds, entries[j].bounds)) {
                 pairs.push_back({entries[i].slot, entries[j].slot});
             }
         }

@@ -11,6 +11,9 @@ struct BroadphaseEntry {
     Aabb bounds;
     uint64_t serial = 0;  // tie-break that keeps the order the same on every run
     uint32_t slot = 0;
+    const void* body = nullptr;  // entries of one body (or both static) never pair
+    uint32_t layerBit = 0;       // 0 for a layer out of range, which touches every layer
+    uint32_t touchedLayers = UINT32_MAX;
 };
 
 struct CandidatePair {
@@ -19,7 +22,8 @@ struct CandidatePair {
 };
 
 // Sweep and prune along the axis on which the boxes spread most. Reorders `entries`; appends
-// the slots of every pair of overlapping bounds to `pairs`, each pair once.
+// the slots of every pair of overlapping bounds to `pairs`, each pair once, leaving out pairs of
+// one body and pairs of layers that do not touch.
 void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<CandidatePair>& pairs);
 
 }  // namespace engine

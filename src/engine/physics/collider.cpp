@@ -1,19 +1,47 @@
 #include "engine/physics/collider.h"
 
 #include "engine/assets/template_reader.h"
+#include "engine/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/world.h"
 
 namespace engine {
 
-Rigidbody* Collider::attachedRigidbody() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+namespace {
+
+Rigidbody* FirstEnabledBody(const GameObject& start) {
+    for (const GameObject* o = &start; o; o = o->parent()) {
         for (const auto& component : o->components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
             if (body && body->isActiveAndEnabled()) return body;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+void Collider::FindBodies() const {
+    nearestBody_ = nullptr;
+    hasFartherBodies_ = false;
+    for (const GameObject* o = &gameObject(); o && !hasFartherBodies_; o = o->parent()) {
+        for (const auto& component : o->components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (!body) continue;
+            if (nearestBody_) {
+                hasFartherBodies_ = true;
+                break;
+            }
+            nearestBody_ = body;
+        }
+    }
+    bodiesVersion_ = GameObject::structureVersion();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (bodiesVersion_ != GameObject::structureVersion()) FindBodies();
+    if (!nearestBody_ || nearestBody_->isActiveAndEnabled()) return nearestBody_;
+    return hasFartherBodies_ ? FirstEnabledBody(gameObject()) : nullptr;
 }
 
 void Collider::Load(const TemplateReader& values) {

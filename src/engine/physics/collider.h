@@ -35,8 +35,15 @@ public:
 private:
     friend class PhysicsWorld;
 
+    // The Rigidbody components on this object and its parents, nearest first, as they stood
+    // at `bodiesVersion_`; whether enabled or not is asked each time.
+    void FindBodies() const;
+
     PhysicsWorld* world_ = nullptr;  // set while registered; the world outlives its objects
     uint32_t proxy_ = 0;
+    mutable uint64_t bodiesVersion_ = 0;
+    mutable Rigidbody* nearestBody_ = nullptr;
+    mutable bool hasFartherBodies_ = false;
 };
 
 }  // namespace engine

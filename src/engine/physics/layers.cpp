@@ -23,6 +23,17 @@ LayerTable& Table() {
     return names;
 }
 
+using CollisionTable = std::array<uint32_t, Layers::kCount>;
+
+CollisionTable& Collisions() {
+    static CollisionTable masks = [] {
+        CollisionTable all;
+        all.fill(UINT32_MAX);
+        return all;
+    }();
+    return masks;
+}
+
 bool InRange(int index) {
     return index >= 0 && index < Layers::kCount;
 }
@@ -45,8 +56,29 @@ int Layers::Find(std::string_view name) {
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
+void Layers::SetCollision(int a, int b, bool isTouching) {
+    if (!InRange(a) || !InRange(b)) return;
+    CollisionTable& masks = Collisions();
+    auto set = [&](int layer, int other) {
+        uint32_t& mask = masks[static_cast<std::size_t>(layer)];
+        uint32_t bit = 1u << other;
+        mask = isTouching ? mask | bit : mask & ~bit;
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool Layers::Collide(int a, int b) {
+    return !InRange(b) || (CollisionMask(a) >> b & 1u) != 0;
+}
+
+uint32_t Layers::CollisionMask(int layer) {
+    return InRange(layer) ? Collisions()[static_cast<std::size_t>(layer)] : UINT32_MAX;
+}
+
 void Layers::Reset() {
     Table() = BuiltIn();
+    Collisions().fill(UINT32_MAX);
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

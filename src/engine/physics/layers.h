@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,7 +18,12 @@ public:
     static const std::string& Name(int index);
     // The layer of that name, or -1.
     static int Find(std::string_view name);
-    // Back to the built-in names only.
+    // Whether colliders on the two layers can touch; every pair can until told otherwise.
+    static void SetCollision(int a, int b, bool isTouching);
+    static bool Collide(int a, int b);
+    // Bit n set: layer n can touch `layer`. Every bit for a layer out of range.
+    static uint32_t CollisionMask(int layer);
+    // Back to the built-in names only, every pair touching.
     static void Reset();
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
@@ -134,12 +135,16 @@ void PhysicsWorld::RefreshProxies() {
         proxy.isTrigger = collider->isTrigger;
         proxy.friction = collider->friction;
         Aabb bounds = Bounds(proxy.shape, kContactOffset);
-        if (IsFinite(bounds)) entries_.push_back({bounds, proxy.serial, slot});
+        int layer = collider->gameObject().layer;
+        uint32_t layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0;
+        if (IsFinite(bounds)) {
+            entries_.push_back(
+                {bounds, proxy.serial, slot, proxy.body, layerBit, Layers::CollisionMask(layer)});
+        }
     }
 }
 
 bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const {
-    if (a.body == b.body) return false;  // one body, or two static colliders
     if (ignored_.empty()) return true;
     return !std::binary_search(ignored_.begin(), ignored_.end(), MakeIgnoredPair(a.id, b.id),
                                [](const IgnoredPair& x, const IgnoredPair& y) {
@@ -214,8 +219,8 @@ void PhysicsWorld::Resolve() {
 
 // Coulomb's rule on velocities: the sliding speed between the two drops by at most the
 // friction times the speed the normal push took away, and never reverses.
-void PhysicsWorld::ApplyFriction(const Contact& contact, Rigidbody* a, Rigidbody* b,
-                                 float shareA, float shareB, float normalChange) {
+void PhysicsWorld::ApplyFriction(const Contact& contact, Rigidbody* a, Rigidbody* b, float shareA,
+                                 float shareB, float normalChange) {
     if (contact.friction <= 0) return;
     Vec3 n = contact.shape.normal;
     Vec3 relative = VelocityOf(a) - VelocityOf(b);
