@@ -1,5 +1,7 @@
 #include "engine/transform.h"
 
+#include <cstring>
+
 #include "engine/game_object.h"
 
 namespace engine {
@@ -95,6 +97,35 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return &const_cast<GameObject*>(at)->transform();
+}
+
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+uint64_t Transform::NewPass() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+bool Transform::HasMoved(uint64_t pass) const {
+    if (seenPass_ == pass) return hasMoved_;
+    seenPass_ = pass;
+    const GameObject* p = owner_.parent();
+    bool isSame = isSeen_ && seen_.parent == p && SameBits(seen_.position, localPosition) &&
+                  SameBits(seen_.rotation, localRotation) && SameBits(seen_.scale, localScale);
+    if (!isSame) {
+        seen_ = {localPosition, localRotation, localScale, p};
+        isSeen_ = true;
+    }
+    bool hasParentMoved = p && p->transform().HasMoved(pass);  // asked even so, to keep up
+    hasMoved_ = !isSame || hasParentMoved;
+    return hasMoved_;
 }
 
 }  // namespace engine

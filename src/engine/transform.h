@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math.h"
@@ -58,8 +59,26 @@ public:
     // Descendant by a path of child names separated by '/', or null.
     Transform* Find(std::string_view path) const;
 
+    // For callers that keep what they derive from the world placement: whether it may differ
+    // from the last time any caller asked, this object's and its parents' own values compared
+    // bit for bit. Asked once per pass, a number from NewPass; later asks in the same pass get
+    // the same answer.
+    bool HasMoved(uint64_t pass) const;
+    static uint64_t NewPass();
+
 private:
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        const GameObject* parent = nullptr;
+    };
+
     GameObject& owner_;
+    mutable Placement seen_;
+    mutable uint64_t seenPass_ = 0;
+    mutable bool isSeen_ = false;
+    mutable bool hasMoved_ = false;
 };
 
 }  // namespace engine

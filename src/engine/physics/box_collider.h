@@ -10,6 +10,7 @@ public:
     Vec3 size = Vec3::One();  // full edge lengths in the object's own space
 
     Shape WorldShape() const override;
+    Vec3 ShapeSize() const override { return size; }
     void Load(const TemplateReader& values) override;
 };
 

@@ -27,6 +27,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The volume in world space from the object's current placement.
     virtual Shape WorldShape() const = 0;
+    // The collider's own measures that WorldShape reads besides `center`.
+    virtual Vec3 ShapeSize() const = 0;
 
     void Load(const TemplateReader& values) override;
     void OnEnable() override;

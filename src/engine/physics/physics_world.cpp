@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
@@ -41,6 +42,10 @@ Vec3 VelocityOf(const Rigidbody* body) {
 
 bool IsInMask(int layer, int layerMask) {
     return layer >= 0 && layer < 32 && (static_cast<uint32_t>(layerMask) >> layer & 1u) != 0;
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
 bool ByKey(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) {
@@ -122,6 +127,7 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::RefreshProxies() {
     PruneIgnored();
     entries_.clear();
+    uint64_t pass = Transform::NewPass();
     for (uint32_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
         if (proxy.serial == 0) continue;
@@ -131,10 +137,10 @@ void PhysicsWorld::RefreshProxies() {
             continue;
         }
         proxy.body = collider->attachedRigidbody();
-        proxy.shape = collider->WorldShape();
+        RefreshShape(proxy, *collider, pass);
         proxy.isTrigger = collider->isTrigger;
         proxy.friction = collider->friction;
-        Aabb bounds = Bounds(proxy.shape, kContactOffset);
+        const Aabb& bounds = proxy.bounds;
         int layer = collider->gameObject().layer;
         uint32_t layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0;
         if (IsFinite(bounds)) {
@@ -142,6 +148,20 @@ void PhysicsWorld::RefreshProxies() {
                 {bounds, proxy.serial, slot, proxy.body, layerBit, Layers::CollisionMask(layer)});
         }
     }
+}
+
+void PhysicsWorld::RefreshShape(Proxy& proxy, const Collider& collider, uint64_t pass) {
+    bool hasMoved = collider.transform().HasMoved(pass);
+    Vec3 size = collider.ShapeSize();
+    if (proxy.hasShape && !hasMoved && SameBits(proxy.seenCenter, collider.center) &&
+        SameBits(proxy.seenSize, size)) {
+        return;
+    }
+    proxy.shape = collider.WorldShape();
+    proxy.bounds = Bounds(proxy.shape, kContactOffset);
+    proxy.hasShape = true;
+    proxy.seenCenter = collider.center;
+    proxy.seenSize = size;
 }
 
 bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const {

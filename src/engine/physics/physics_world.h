@@ -63,7 +63,12 @@ private:
         ObjectId id = 0;
         // Taken at the start of each step, for that step's detection only.
         Rigidbody* body = nullptr;
+        // Made again only when the collider or its placement changed.
         Shape shape;
+        Aabb bounds;
+        bool hasShape = false;
+        Vec3 seenCenter;
+        Vec3 seenSize;
         bool isTrigger = false;
         float friction = 0;
     };
@@ -99,6 +104,7 @@ private:
 
     void Integrate(float dt);
     void RefreshProxies();
+    static void RefreshShape(Proxy& proxy, const Collider& collider, uint64_t pass);
     void FindContacts();
     bool CanPair(const Proxy& a, const Proxy& b) const;
     void Resolve();

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     Shape WorldShape() const override;
+    Vec3 ShapeSize() const override { return {radius, 0, 0}; }
     void Load(const TemplateReader& values) override;
 };
 
