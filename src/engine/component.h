@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstdint>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -13,6 +17,14 @@ class Transform;
 class Collider;
 class TemplateReader;
 struct Collision;
+
+// Bits naming the per-frame steps a component may override.
+enum FrameStep : uint8_t {
+    kFixedUpdateStep = 1,
+    kUpdateStep = 2,
+    kLateUpdateStep = 4,
+    kAllFrameSteps = 7
+};
 
 // Behaviour hung on a game object. The world calls the steps below; every one does nothing
 // unless overridden. Creation (Awake) runs when the component comes alive in an active
@@ -60,6 +72,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // The FrameStep bits of the steps that the concrete class overrides; the world calls only
+    // those.
+    virtual uint8_t OverriddenSteps() const { return kAllFrameSteps; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -70,14 +86,30 @@ private:
     bool isStarted_ = false;
     bool isEnableNotified_ = false;  // OnEnable sent without a matching OnDisable
     bool isPendingDestroy_ = false;
-    std::size_t liveIndex_ = static_cast<std::size_t>(-1);  // place in the world's update list
+    // Places in the world's lists: every live component, then those of each frame step.
+    std::array<std::size_t, 4> listIndex_{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
+
+// Whether D takes the step from Component as it is; false as well when that cannot be told
+// (an override out of reach), so that such a component is still called.
+template <class D>
+concept InheritsFixedUpdate = std::same_as<decltype(&D::FixedUpdate), void (Component::*)()>;
+template <class D>
+concept InheritsUpdate = std::same_as<decltype(&D::Update), void (Component::*)()>;
+template <class D>
+concept InheritsLateUpdate = std::same_as<decltype(&D::LateUpdate), void (Component::*)()>;
 
 // Components derive from this to get their type name filled in.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     std::string_view TypeName() const override { return engine::TypeName<Derived>(); }
+    uint8_t OverriddenSteps() const override {
+        if (typeid(*this) != typeid(Derived)) return kAllFrameSteps;  // a further subclass
+        return (InheritsFixedUpdate<Derived> ? 0 : kFixedUpdateStep) |
+               (InheritsUpdate<Derived> ? 0 : kUpdateStep) |
+               (InheritsLateUpdate<Derived> ? 0 : kLateUpdateStep);
+    }
 };
 
 }  // namespace engine

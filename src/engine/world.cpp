@@ -40,8 +40,12 @@ void World::OnComponentAttached(Component& component) {
 
 void World::Awaken(Component& component) {
     component.isAwake_ = true;
-    component.liveIndex_ = live_.size();
-    live_.push_back(&component);
+    uint8_t steps = component.OverriddenSteps();
+    for (std::size_t list = 0; list < kListCount; ++list) {
+        if (list != kLive && (steps >> (list - 1) & 1u) == 0) continue;
+        component.listIndex_[list] = lists_[list].size();
+        lists_[list].push_back(&component);
+    }
     component.Awake();
     if (component.isActiveAndEnabled()) Enable(component);
 }
@@ -127,11 +131,14 @@ void World::RetireComponent(Component& component) {
         component.OnDestroy();
         component.isAwake_ = false;
     }
-    if (component.liveIndex_ < live_.size() && live_[component.liveIndex_] == &component) {
-        live_[component.liveIndex_] = nullptr;
-        hasDeadLive_ = true;
+    for (std::size_t list = 0; list < kListCount; ++list) {
+        std::size_t& at = component.listIndex_[list];
+        if (at < lists_[list].size() && lists_[list][at] == &component) {
+            lists_[list][at] = nullptr;
+            hasDeadLive_ = true;
+        }
+        at = SIZE_MAX;
     }
-    component.liveIndex_ = static_cast<std::size_t>(-1);
 }
 
 void World::RetireTree(GameObject& object) {
@@ -169,13 +176,15 @@ void World::FlushDestroyed() {
 
 void World::CompactLive() {
     if (!hasDeadLive_) return;
-    std::size_t out = 0;
-    for (Component* c : live_) {
-        if (!c) continue;
-        c->liveIndex_ = out;
-        live_[out++] = c;
+    for (std::size_t list = 0; list < kListCount; ++list) {
+        std::size_t out = 0;
+        for (Component* c : lists_[list]) {
+            if (!c) continue;
+            c->listIndex_[list] = out;
+            lists_[list][out++] = c;
+        }
+        lists_[list].resize(out);
     }
-    live_.resize(out);
     hasDeadLive_ = false;
 }
 
@@ -239,11 +248,12 @@ GameObject* World::Find(std::string_view path) const {
 // ---- the frame ---------------------------------------------------------------------------
 
 template <class Fn>
-void World::ForEachLive(Fn fn) {
+void World::ForEachIn(List list, Fn fn) {
     // New components join the end of the list during the walk; they are not started yet, so
     // they are skipped until the next frame.
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
+    const std::vector<Component*>& components = lists_[list];
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c && c->isStarted_ && c->isActiveAndEnabled()) fn(*c);
     }
 }
@@ -263,7 +273,7 @@ void World::RunFixedSteps() {
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kFixedSlack) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.isInFixedStep = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachIn(kFixedUpdates, [](Component& c) { c.FixedUpdate(); });
         physics_.Step(time_.fixedDeltaTime);
         time_.isInFixedStep = false;
     }
@@ -282,10 +292,10 @@ void World::Step(float dt) {
     ui_.DispatchPointer(*this, input_);
     RunFixedSteps();
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachIn(kUpdates, [](Component& c) { c.Update(); });
     routines_.ResumeTimed();
     tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachIn(kLateUpdates, [](Component& c) { c.LateUpdate(); });
     routines_.ResumeEndOfFrame();
 
     FlushDestroyed();
@@ -298,8 +308,8 @@ void World::Step(float dt) {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
+    for (std::size_t i = 0; i < lists_[kLive].size(); ++i) {
+        Component* c = lists_[kLive][i];
         if (c && c->isActiveAndEnabled()) call(*c);
     }
 }

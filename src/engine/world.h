@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,8 +105,9 @@ private:
     void AwakenTree(GameObject& object);
     void RunFixedSteps();
     void RunStarts();
+    enum List : std::size_t { kLive, kFixedUpdates, kUpdates, kLateUpdates, kListCount };
     template <class Fn>
-    void ForEachLive(Fn fn);
+    void ForEachIn(List list, Fn fn);
     void DestroyNow(GameObject& object);
     void RetireTree(GameObject& object);
     void RetireComponent(Component& component);
@@ -129,7 +131,9 @@ private:
     PhysicsWorld physics_;
     UIEventSystem ui_;
 
-    std::vector<Component*> live_;  // awake components in the order they came alive
+    // Awake components in the order they came alive: all of them, then those that override
+    // each frame step.
+    std::array<std::vector<Component*>, kListCount> lists_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Component>> startScratch_;
     std::vector<Handle<GameObject>> destroyObjects_;
