@@ -27,24 +27,49 @@ bool CanTouch(const BroadphaseEntry& a, const BroadphaseEntry& b) {
     return a.body != b.body && (a.layerBit == 0 || (a.layerBit & b.touchedLayers) != 0);
 }
 
+// Cheap when the entries are nearly in order already.
+template <class Less>
+void InsertionSort(std::vector<BroadphaseEntry>& entries, Less less) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (!less(entries[i], entries[i - 1])) continue;
+        BroadphaseEntry moving = entries[i];
+        std::size_t j = i;
+        for (; j > 0 && less(moving, entries[j - 1]); --j)
+            entries[j] = entries[j - 1];
+        entries[j] = moving;
+    }
+}
+
 }  // namespace
 
-void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<CandidatePair>& pairs) {
-    if (entries.size() < 2) return;
+void Broadphase::FindPairs(std::vector<BroadphaseEntry>& entries, std::size_t newCount,
+                           std::vector<CandidatePair>& pairs) {
+    order_.clear();
+    if (entries.size() < 2) {
+        for (const BroadphaseEntry& e : entries)
+            order_.push_back(e.slot);
+        return;
+    }
     int axis = WidestAxis(entries);
-    std::sort(entries.begin(), entries.end(), [axis](const auto& a, const auto& b) {
+    auto less = [axis](const BroadphaseEntry& a, const BroadphaseEntry& b) {
         float ma = Get(a.bounds.min, axis);
         float mb = Get(b.bounds.min, axis);
         return ma != mb ? ma < mb : a.serial < b.serial;
-    });
+    };
+    if (axis == axis_ && newCount * 4 <= entries.size()) {
+        InsertionSort(entries, less);
+    } else {
+        std::sort(entries.begin(), entries.end(), less);
+    }
+    axis_ = axis;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        float end = Get(entries[i].bounds.max, axis);
+        const BroadphaseEntry& a = entries[i];
+        order_.push_back(a.slot);
+        float end = Get(a.bounds.max, axis);
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (Get(entries[j].bounds.min, axis) > end) break;
-            if (CanTouch(entries[i], entries[j]) &&
-                Overlaps(entries[i].bounds, entries[j].bounds)) {
-                pairs.push_back({entries[i].slot, entries[j].slot});
-            }
+            const BroadphaseEntry& b = entries[j];
+            if (Get(b.bounds.min, axis) > end) break;
+            if (CanTouch(a, b) && Overlaps(a.bounds, b.bounds)) pairs.push_back({a.slot, b.slot});
         }
     }
 }

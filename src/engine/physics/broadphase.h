@@ -21,9 +21,22 @@ struct CandidatePair {
     uint32_t second = 0;
 };
 
-// Sweep and prune along the axis on which the boxes spread most. Reorders `entries`; appends
-// the slots of every pair of overlapping bounds to `pairs`, each pair once, leaving out pairs of
-// one body and pairs of layers that do not touch.
-void FindCandidatePairs(std::vector<BroadphaseEntry>& entries, std::vector<CandidatePair>& pairs);
+// Sweep and prune along the axis on which the boxes spread most. The entries are handed over
+// each step; those that were there the step before come first in the order the last sweep
+// left them, so that sorting them again costs little when few moved.
+class Broadphase {
+public:
+    // The order of the last sweep, by slot.
+    const std::vector<uint32_t>& lastOrder() const { return order_; }
+    // Sorts `entries` (the last order first, then any new ones, of which there are `newCount`)
+    // and appends the slots of every pair of overlapping bounds to `pairs`, each pair once,
+    // leaving out pairs of one body and pairs of layers that do not touch.
+    void FindPairs(std::vector<BroadphaseEntry>& entries, std::size_t newCount,
+                   std::vector<CandidatePair>& pairs);
+
+private:
+    int axis_ = -1;
+    std::vector<uint32_t> order_;
+};
 
 }  // namespace engine

@@ -126,7 +126,6 @@ void PhysicsWorld::Integrate(float dt) {
 
 void PhysicsWorld::RefreshProxies() {
     PruneIgnored();
-    entries_.clear();
     uint64_t pass = Transform::NewPass();
     for (uint32_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
@@ -140,14 +139,32 @@ void PhysicsWorld::RefreshProxies() {
         RefreshShape(proxy, *collider, pass);
         proxy.isTrigger = collider->isTrigger;
         proxy.friction = collider->friction;
-        const Aabb& bounds = proxy.bounds;
         int layer = collider->gameObject().layer;
         uint32_t layerBit = layer >= 0 && layer < Layers::kCount ? 1u << layer : 0;
-        if (IsFinite(bounds)) {
-            entries_.push_back(
-                {bounds, proxy.serial, slot, proxy.body, layerBit, Layers::CollisionMask(layer)});
-        }
+        proxy.entry = {proxy.bounds, proxy.serial, slot,
+                       proxy.body,   layerBit,     Layers::CollisionMask(layer)};
+        proxy.isListed = IsFinite(proxy.bounds);
+        proxy.isPushed = false;
     }
+    ListEntries();
+}
+
+// The last sweep's order first, so that it sorts again cheaply.
+void PhysicsWorld::ListEntries() {
+    entries_.clear();
+    for (uint32_t slot : broadphase_.lastOrder()) {
+        Proxy& proxy = proxies_[slot];
+        if (proxy.serial == 0 || !proxy.isListed || proxy.isPushed) continue;
+        entries_.push_back(proxy.entry);
+        proxy.isPushed = true;
+    }
+    std::size_t known = entries_.size();
+    for (Proxy& proxy : proxies_) {
+        if (proxy.serial == 0 || !proxy.isListed || proxy.isPushed) continue;
+        entries_.push_back(proxy.entry);
+        proxy.isPushed = true;
+    }
+    newEntries_ = entries_.size() - known;
 }
 
 void PhysicsWorld::RefreshShape(Proxy& proxy, const Collider& collider, uint64_t pass) {
@@ -175,7 +192,7 @@ bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const {
 void PhysicsWorld::FindContacts() {
     candidates_.clear();
     contacts_.clear();
-    FindCandidatePairs(entries_, candidates_);
+    broadphase_.FindPairs(entries_, newEntries_, candidates_);
     for (const CandidatePair& pair : candidates_) {
         uint32_t slotA = pair.first;
         uint32_t slotB = pair.second;

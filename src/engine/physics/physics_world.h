@@ -69,6 +69,9 @@ private:
         bool hasShape = false;
         Vec3 seenCenter;
         Vec3 seenSize;
+        BroadphaseEntry entry;
+        bool isListed = false;  // has finite bounds this step
+        bool isPushed = false;
         bool isTrigger = false;
         float friction = 0;
     };
@@ -104,6 +107,7 @@ private:
 
     void Integrate(float dt);
     void RefreshProxies();
+    void ListEntries();
     static void RefreshShape(Proxy& proxy, const Collider& collider, uint64_t pass);
     void FindContacts();
     bool CanPair(const Proxy& a, const Proxy& b) const;
@@ -131,7 +135,9 @@ private:
     std::vector<uint32_t> freeBodies_;
     std::vector<IgnoredPair> ignored_;  // sorted
     // Reused every step, so a steady step allocates nothing.
+    Broadphase broadphase_;
     std::vector<BroadphaseEntry> entries_;
+    std::size_t newEntries_ = 0;
     std::vector<CandidatePair> candidates_;
     std::vector<Contact> contacts_;  // this step's, sorted by serials
     std::vector<Contact> touching_;  // those of the last step, sorted the same way

@@ -176,11 +176,6 @@ Aabb Bounds(const Shape& shape, float margin) {
     return {shape.center - extent, shape.center + extent};
 }
 
-bool Overlaps(const Aabb& a, const Aabb& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
-}
-
 bool FindContact(const Shape& a, const Shape& b, float margin, ShapeContact& out) {
     using Kind = Shape::Kind;
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b, margin, out);

@@ -30,7 +30,10 @@ struct ShapeContact {
 
 // Bounds grown by `margin` on every side.
 Aabb Bounds(const Shape& shape, float margin);
-bool Overlaps(const Aabb& a, const Aabb& b);
+inline bool Overlaps(const Aabb& a, const Aabb& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
 // Whether the shapes overlap or lie closer than `margin`; fills `out` when they do.
 bool FindContact(const Shape& a, const Shape& b, float margin, ShapeContact& out);
 // Where a ray along the unit `direction` enters the shape from outside, no farther than
