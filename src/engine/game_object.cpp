@@ -13,7 +13,6 @@ GameObject::GameObject(std::string objectName, Scene* scene)
 
 GameObject::~GameObject() {
     // Components go first: their destructors may still look at the object.
-    StructureChanged();
     components_.clear();
     children_.clear();
 }
@@ -43,7 +42,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    StructureChanged();
+    ++componentsVersion_;
     if (World* world = World::Current()) world->OnComponentAttached(c);
 }
 
@@ -69,13 +68,11 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto self = std::move(siblings[at]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
     parent_ = nullptr;
-    StructureChanged();
     return self;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     child->parent_ = this;
-    StructureChanged();
     if (child->scene_ != scene_) child->SetSceneRecursive(scene_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));

@@ -104,9 +104,9 @@ public:
 
     bool isPendingDestroy() const { return isPendingDestroy_; }
 
-    // Changes whenever any object gains or loses a component or moves in the hierarchy, so
-    // that lookups along the parents can be kept until then.
-    static uint64_t structureVersion() { return structureVersion_; }
+    // Changes whenever the object gains or loses a component, so that lookups among them can
+    // be kept until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class Scene;
@@ -117,9 +117,6 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<GameObject> child, std::size_t index);
     void SetSceneRecursive(Scene* scene);
-    static void StructureChanged() { ++structureVersion_; }
-
-    static inline uint64_t structureVersion_ = 1;
 
     Transform transform_;
     Scene* scene_;
@@ -129,6 +126,7 @@ private:
     bool isActiveSelf_ = true;
     bool isActiveInHierarchy_ = true;
     bool isPendingDestroy_ = false;
+    uint64_t componentsVersion_ = 1;
 };
 
 template <class T>

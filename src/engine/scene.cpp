@@ -41,7 +41,6 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> root, std::size_t index) {
     root->parent_ = nullptr;
-    GameObject::StructureChanged();
     if (root->scene_ != this) root->SetSceneRecursive(this);
     if (index > roots_.size()) index = roots_.size();
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));

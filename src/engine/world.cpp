@@ -165,7 +165,7 @@ void World::FlushDestroyed() {
         auto it = std::find_if(list.begin(), list.end(),
                                [c](const auto& owned) { return owned.get() == c; });
         if (it != list.end()) list.erase(it);
-        GameObject::StructureChanged();
+        ++c->gameObject().componentsVersion_;
     }
     destroyComponents_.clear();
     for (std::size_t i = 0; i < destroyObjects_.size(); ++i) {

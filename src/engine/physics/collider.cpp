@@ -21,27 +21,22 @@ Rigidbody* FirstEnabledBody(const GameObject& start) {
 
 }  // namespace
 
-void Collider::FindBodies() const {
-    nearestBody_ = nullptr;
-    hasFartherBodies_ = false;
-    for (const GameObject* o = &gameObject(); o && !hasFartherBodies_; o = o->parent()) {
-        for (const auto& component : o->components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
-            if (!body) continue;
-            if (nearestBody_) {
-                hasFartherBodies_ = true;
-                break;
-            }
-            nearestBody_ = body;
+void Collider::FindOwnBody() const {
+    ownBody_ = nullptr;
+    for (const auto& component : gameObject().components()) {
+        if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+            ownBody_ = body;
+            break;
         }
     }
-    bodiesVersion_ = GameObject::structureVersion();
+    ownBodyVersion_ = gameObject().componentsVersion();
 }
 
+// The common case, a body on the collider's own object, is found without a walk.
 Rigidbody* Collider::attachedRigidbody() const {
-    if (bodiesVersion_ != GameObject::structureVersion()) FindBodies();
-    if (!nearestBody_ || nearestBody_->isActiveAndEnabled()) return nearestBody_;
-    return hasFartherBodies_ ? FirstEnabledBody(gameObject()) : nullptr;
+    if (ownBodyVersion_ != gameObject().componentsVersion()) FindOwnBody();
+    if (ownBody_ && ownBody_->isActiveAndEnabled()) return ownBody_;
+    return FirstEnabledBody(gameObject());
 }
 
 void Collider::Load(const TemplateReader& values) {

@@ -37,15 +37,14 @@ public:
 private:
     friend class PhysicsWorld;
 
-    // The Rigidbody components on this object and its parents, nearest first, as they stood
-    // at `bodiesVersion_`; whether enabled or not is asked each time.
-    void FindBodies() const;
+    // The first Rigidbody component of this object as the components stood at
+    // `ownBodyVersion_`; whether it is enabled is asked each time.
+    void FindOwnBody() const;
 
     PhysicsWorld* world_ = nullptr;  // set while registered; the world outlives its objects
     uint32_t proxy_ = 0;
-    mutable uint64_t bodiesVersion_ = 0;
-    mutable Rigidbody* nearestBody_ = nullptr;
-    mutable bool hasFartherBodies_ = false;
+    mutable uint64_t ownBodyVersion_ = 0;
+    mutable Rigidbody* ownBody_ = nullptr;
 };
 
 }  // namespace engine
