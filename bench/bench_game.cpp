@@ -1,5 +1,6 @@
 // The game itself, headless: the frame cost of a full conveyor board (every in-game and waiting
-// slot holding a gear, both boards turning), the heap allocations of its steady frames, and how
+// slot holding a gear, both boards turning) without and with 200 live coins, the heap
+// allocations of their steady frames, the frame cost against the number of gears, and how
 // many game seconds the bot plays per wall second.
 #include <chrono>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "alloc_counter.h"
 #include "board/main_gear.h"
+#include "coins/coin.h"
+#include "coins/multiplier_parent.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/world.h"
@@ -26,23 +29,28 @@ namespace {
 constexpr int kSlots = 12;
 constexpr int kPlaces = 3;
 constexpr int kLockedAreas = 5;
+constexpr int kLines = 10;  // more than either board has
+constexpr int kFullBoardGears = kSlots + 2 * kPlaces;
 
 // A conveyor game started on a save past the tutorial, with every area open and every slot
 // holding a gear, past its start-up.
 class FullBoard {
 public:
-    FullBoard() {
+    // The first `gears` of the in-game slots, then of the waiting places, hold a gear.
+    explicit FullBoard(int gears = kFullBoardGears) {
         engine::SetLogSink([](engine::LogLevel, std::string_view) {});
         std::string error;
         sim::Options options;
         options.variant = "conveyor";
         services_ = sim::MakeServices(options, nullptr, error);
-        for (int i = 0; i < kSlots; ++i)
+        for (int i = 0; i < kSlots && i < gears; ++i)
             Save("gearLevelsPerParent", i, 1 + i % 5);
-        for (int i = 0; i < kPlaces; ++i) {
+        for (int i = 0; i < kPlaces && kSlots + 2 * i < gears; ++i) {
             Save("gearLevelsPerPlace", i, 2);
-            Save("gearLevelsPerPlaceLv2", i, 2);
+            if (kSlots + 2 * i + 1 < gears) Save("gearLevelsPerPlaceLv2", i, 2);
         }
+        for (int i = 0; i < kLines; ++i)
+            Save("isMultiplierAreaUnlocked", i, 1);
         for (int i = 0; i < kLockedAreas; ++i)
             Save("isLockedAreaUnlocked", i, 1);
         Save("isExpandAreaUnlocked", 0, 1);
@@ -60,8 +68,24 @@ public:
             }
         }
         runner_->StepSeconds(2);
+        lines_ = world_->FindObjectsOfType<Spindrel::MultiplierParent>();
+        coinsBefore_ = CoinsInPlay();
     }
     void Frame() { runner_->Step(); }
+    // Launches coins from the lines in turn until `count` are in play, then plays on for a
+    // while with that many, so that every pool has grown to what it needs.
+    void FillWithCoins(int64_t count) {
+        coins_ = count;
+        for (int i = 0; i < 600; ++i)
+            FrameWithCoins();
+    }
+    void FrameWithCoins() {
+        for (std::size_t tries = 0; LiveCoins() < coins_ && tries < 4 * lines_.size(); ++tries)
+            lines_[nextLine_++ % lines_.size()]->InstantiateCoin();
+        runner_->Step();
+    }
+    // The tally counts over the whole program, boards of earlier runs included.
+    int64_t LiveCoins() const { return CoinsInPlay() - coinsBefore_; }
 
 private:
     void Save(const char* prefix, int index, int level) {
@@ -71,7 +95,29 @@ private:
     std::unique_ptr<sim::SimServices> services_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::vector<Spindrel::MultiplierParent*> lines_;
+    std::size_t nextLine_ = 0;
+    int64_t coins_ = 0;
+    int64_t coinsBefore_ = 0;
+
+    static int64_t CoinsInPlay() {
+        const Spindrel::CoinTally& t = Spindrel::Coin::tally;
+        return t.launched - t.collected - t.timedOut - t.banked;
+    }
 };
+
+template <class Frame>
+void CountAllocations(benchmark::State& state, Frame frame) {
+    std::size_t frames = 0;
+    std::size_t before = bench::allocationCount.load();
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount.load() - before) /
+        static_cast<double>(frames ? frames : 1);
+}
 
 void BM_FullConveyorBoardFrame(benchmark::State& state) {
     FullBoard board;
@@ -82,17 +128,44 @@ BENCHMARK(BM_FullConveyorBoardFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HeapAllocationsPerFullBoardFrame(benchmark::State& state) {
     FullBoard board;
-    std::size_t frames = 0;
-    std::size_t before = bench::allocationCount.load();
-    for (auto _ : state) {
-        board.Frame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocationCount.load() - before) /
-        static_cast<double>(frames ? frames : 1);
+    CountAllocations(state, [&] { board.Frame(); });
 }
 BENCHMARK(BM_HeapAllocationsPerFullBoardFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr int64_t kLiveCoins = 200;
+
+void BM_FullConveyorBoardFrameWith200Coins(benchmark::State& state) {
+    FullBoard board;
+    board.FillWithCoins(kLiveCoins);
+    int64_t live = 0;
+    for (auto _ : state) {
+        board.FrameWithCoins();
+        live += board.LiveCoins();
+    }
+    state.counters["live_coins"] =
+        static_cast<double>(live) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullConveyorBoardFrameWith200Coins)->Unit(benchmark::kMicrosecond);
+
+void BM_HeapAllocationsPerFrameWith200Coins(benchmark::State& state) {
+    FullBoard board;
+    board.FillWithCoins(kLiveCoins);
+    CountAllocations(state, [&] { board.FrameWithCoins(); });
+}
+BENCHMARK(BM_HeapAllocationsPerFrameWith200Coins)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+
+// The same board with fewer gears, to show how the cost grows with them.
+void BM_ConveyorBoardFrameByGears(benchmark::State& state) {
+    FullBoard board(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        board.Frame();
+}
+BENCHMARK(BM_ConveyorBoardFrameByGears)
+    ->Arg(2)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(kFullBoardGears)
+    ->Unit(benchmark::kMicrosecond);
 
 // One run of the bot over ten minutes of play, as spindrel-sim --bot --seconds 600 plays it.
 void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
