@@ -3,6 +3,7 @@
 // allocations of their steady frames, the frame cost against the number of gears, and how
 // many game seconds the bot plays per wall second.
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@
 #include "coins/coin.h"
 #include "coins/multiplier_parent.h"
 #include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/game_boot.h"
@@ -166,6 +170,44 @@ BENCHMARK(BM_ConveyorBoardFrameByGears)
     ->Arg(12)
     ->Arg(kFullBoardGears)
     ->Unit(benchmark::kMicrosecond);
+
+// Turns its gear every fixed step, as the board's gears turn.
+class Turner : public engine::ComponentOf<Turner> {
+public:
+    void FixedUpdate() override { transform().Rotate({0, 3, 0}); }
+};
+
+// A square of side × side turning gears built like the board's: a kinematic body, a trigger
+// sphere and ten teeth, each gear meshing with its neighbours.
+void BM_SyntheticGearSquareFrame(benchmark::State& state) {
+    constexpr int kTeeth = 10;
+    constexpr float kSpacing = 1.6f;
+    const int side = static_cast<int>(state.range(0));
+    engine::World world;
+    for (int i = 0; i < side * side; ++i) {
+        engine::GameObject* gear = world.activeScene().CreateObject("gear");
+        gear->transform().localPosition = {kSpacing * static_cast<float>(i % side), 0,
+                                           kSpacing * static_cast<float>(i / side)};
+        gear->transform().localRotation = engine::Quat::Euler(0, static_cast<float>(i * 17), 0);
+        auto* body = gear->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        gear->AddComponent<engine::SphereCollider>()->radius = 0.9f;
+        gear->GetComponent<engine::SphereCollider>()->isTrigger = true;
+        for (int t = 0; t < kTeeth; ++t) {
+            auto* tooth = gear->AddComponent<engine::BoxCollider>();
+            float angle = 2 * engine::kPi * static_cast<float>(t) / kTeeth;
+            tooth->center = {0.45f * std::cos(angle), 0, 0.45f * std::sin(angle)};
+            tooth->size = {0.1f, 0.3f, 0.1f};
+        }
+        gear->AddComponent<Turner>();
+    }
+    for (int i = 0; i < 60; ++i)
+        world.Step(1.0f / 60);
+    for (auto _ : state)
+        world.Step(1.0f / 60);
+}
+BENCHMARK(BM_SyntheticGearSquareFrame)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // One run of the bot over ten minutes of play, as spindrel-sim --bot --seconds 600 plays it.
 void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
