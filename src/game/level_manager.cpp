@@ -92,7 +92,7 @@ void LevelManager::Update() {
         _lastTime = now;
         RefreshBoostedIncome();
     }
-    if (now - _lastTime > pressAgainTime) {
+    if (isPressedScreen && now - _lastTime > pressAgainTime) {
         isPressedScreen = false;
         RefreshBoostedIncome();
     }
