@@ -161,11 +161,12 @@ void World::FlushDestroyed() {
         Component* c = destroyComponents_[i].Get();
         if (!c) continue;
         RetireComponent(*c);
-        auto& list = c->gameObject().components_;
+        GameObject& owner = c->gameObject();
+        auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(),
                                [c](const auto& owned) { return owned.get() == c; });
         if (it != list.end()) list.erase(it);
-        ++c->gameObject().componentsVersion_;
+        ++owner.componentsVersion_;
     }
     destroyComponents_.clear();
     for (std::size_t i = 0; i < destroyObjects_.size(); ++i) {
