@@ -6,6 +6,7 @@
 #include "board/drop_rules.h"
 #include "board/gear_rotate_parent.h"
 #include "board/outside_gear.h"
+#include "board/sell_spot.h"
 #include "board/slot_lookup.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -149,6 +150,7 @@ void AssignNewPositionAndIndex(OutsideGear& gear) {
 }
 
 void Place(OutsideGear& gear, bool isSwerve) {
+    if (isSwerve && SellAtDrop(gear)) return;
     if (isSwerve) AssignNewPositionAndIndex(gear);
     gear.ChangeShadowVisibility(1);
     engine::tween::Scale(gear.gameObject(), engine::Vec3::One(), kReleaseScaleTime);
