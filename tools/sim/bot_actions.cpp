@@ -14,6 +14,7 @@
 #include "game/level_helper.h"
 #include "game/score_manager.h"
 #include "sim/bot.h"
+#include "sim/bot_board.h"
 #include "sim/bot_commands.h"
 #include "sim/bot_progress.h"
 #include "ui/buttons/gear_button.h"
@@ -243,9 +244,10 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 
 // Pop-ups and the upgrade menu first, since they hold the board while open; then the presses
 // the tutorial waits for, and the free moves on the board, filling the train before merging, as
-// a player lengthens it first; then the way to board 2 and the areas, which widen the board;
-// then the adverts, a free gear before the boosts since it pays more in runs of the shipped
-// values; the upgrades and a bought gear last.
+// a player lengthens it first; then the moves between the boards and the areas, which widen
+// the board; then the adverts, a free gear before the boosts since it pays more in runs of the
+// shipped values; a sale once a locked board leaves nothing else; the upgrades and a bought
+// gear; last, with nothing else to do, mending a parted train.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
@@ -257,14 +259,17 @@ const std::vector<BotAction>& BotActions() {
         {"place waiting gear", PlaceWaitingGear},
         {"merge gears", MergeGears},
         {"move to board 2", MoveToSecondBoard},
+        {"back to board 1", BackToFirstBoard},
         {"open area", OpenArea},
         {"watch area advert", WatchAreaAdvert, true},
         {"watch line advert", WatchLineAdvert, true},
         {"watch free-gear advert", WatchFreeGearAdvert, true},
         {"watch auto-clicker advert", WatchAutoClickerAdvert, true},
         {"watch double-income advert", WatchDoubleIncomeAdvert, true},
+        {"sell gear", SellGear},
         {"open upgrade menu", OpenUpgradeMenu},
         {"buy gear", BuyGear},
+        {"close train gap", CloseTrainGap},
     };
     return actions;
 }

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
+#include "sim/bot_board.h"
 #include "sim/bot_commands.h"
 #include "ui/ui_manager.h"
 
@@ -79,7 +80,8 @@ std::optional<Command> PressForTutorial(const BotView& view) {
 }
 
 std::optional<Command> MoveToSecondBoard(const BotView& view) {
-    if (view.game.currentLevel != 1 || !IsPlayable(view) || !IsTutorialDone()) {
+    if (view.game.currentLevel != 1 || !IsPlayable(view) || !IsTutorialDone() ||
+        !IsWorthMovingToSecondBoard(view)) {
         return std::nullopt;
     }
     return TapIfPressable(view, "nextLevelButton");
