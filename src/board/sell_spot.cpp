@@ -88,7 +88,10 @@ bool SellSpot::IsBoardFull() const {
 double SellSpot::SellValue(int32_t level) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score || level < 1) return 0;
-    return kShareOfPrice * score->GetCurrentGearCost() * std::ldexp(1.0, level - 1);
+    // A gear of the highest level a purchase can give counts as one bought gear, so that
+    // buying a gear and selling it at once never pays.
+    return kShareOfPrice * score->GetCurrentGearCost() *
+           std::ldexp(1.0, level - score->HighestBoughtLevel());
 }
 
 void SellSpot::Sell(OutsideGear& gear) {

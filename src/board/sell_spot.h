@@ -41,8 +41,8 @@ public:
 
     // Every open slot and waiting slot of the spot's board holds a gear.
     bool IsBoardFull() const;
-    // The money a gear of `level` sells for: half the current gear price for each level-1 gear
-    // it is worth.
+    // The money a gear of `level` sells for: half the current gear price for each gear of the
+    // highest level a purchase can give that it is worth.
     static double SellValue(int32_t level);
     // Takes the gear off the board, back to its pool, and pays its value.
     void Sell(OutsideGear& gear);

@@ -246,4 +246,14 @@ int32_t ScoreManager::GetLevelInProbabilities() const {
     return 1;
 }
 
+int32_t ScoreManager::HighestBoughtLevel() const {
+    const GearBuyProbabilities* table = GearBuyProbabilities::Instance.Get();
+    if (!table) return 1;
+    if (currentLevel == kFirstBoard) return HighestDrawnLevel(table->probabilities, maxGearLevel);
+    if (currentLevel == kSecondBoard) {
+        return HighestDrawnLevel(table->probabilities, maxGearLevelLv2);
+    }
+    return 1;
+}
+
 }  // namespace Spindrel::Managers

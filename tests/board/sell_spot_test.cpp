@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "board/sell_spot.h"
+#include "config/gear_buy_probabilities.h"
 #include "engine/game_object.h"
 #include "engine/visual/mesh_renderer.h"
 #include "engine/visual/text_mesh.h"
@@ -77,7 +78,9 @@ TEST_P(SellSpotVariantTest, SellingAWaitingGearMakesALockedBoardPlayableAgain) {
     EXPECT_FALSE(Score().CheckIsThereAPlaceInGearPlaces());
     Spindrel::OutsideGear* sold = GearIn(WaitingSlot(0));
     ASSERT_NE(sold, nullptr);
-    const double value = 0.5 * Score().GetCurrentGearCost() * 8;  // eight level-1 gears
+    // A level-4 gear is worth 2^(4 - h) gears of the highest level h a purchase gives.
+    const double value =
+        0.5 * Score().GetCurrentGearCost() * std::ldexp(1.0, 4 - Score().HighestBoughtLevel());
     analytics.Clear();
 
     HoldOver(*sold, SpotPoint());
@@ -149,7 +152,8 @@ TEST_F(SellSpotTest, AHeldGearOverTheSpotShowsItsValueAndLightsIt) {
     EXPECT_EQ(SpotText(), Spot().caption);
     Spindrel::OutsideGear* gear = GearIn(WaitingSlot(0));
     ASSERT_NE(gear, nullptr);
-    const double value = 0.5 * Score().GetCurrentGearCost() * 4;
+    const double value =
+        0.5 * Score().GetCurrentGearCost() * std::ldexp(1.0, 3 - Score().HighestBoughtLevel());
 
     HoldOver(*gear, SpotPoint());
     runner.Step();
@@ -162,6 +166,18 @@ TEST_F(SellSpotTest, AHeldGearOverTheSpotShowsItsValueAndLightsIt) {
     EXPECT_EQ(SpotText(), Spot().caption);
     ReleaseAndSettle();
     EXPECT_EQ(GearIn(WaitingSlot(1)), gear) << "away from the spot a drop is an ordinary one";
+}
+
+// Buying a gear and selling it at once never pays, whatever the best level on the board: the
+// highest level a purchase gives sells for half its price.
+TEST_F(SellSpotTest, ABoughtGearSellsForLessThanItCost) {
+    StartAfterTutorial({{"gearLevelsPerPlace0", 1}}, 0);
+    for (int best = 1; best <= Spindrel::Managers::GearBuyProbabilities::kBestLevels; ++best) {
+        Score().maxGearLevel = best;
+        const double price = Score().GetCurrentGearCost();
+        EXPECT_LT(Spindrel::SellSpot::SellValue(Score().HighestBoughtLevel()), price)
+            << "best level " << best;
+    }
 }
 
 // Selling never lowers the wallet, whatever the gear and the price: before the first gear is
