@@ -20,7 +20,6 @@
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
 #include "app/sound_cues.h"
-#include "engine/assets/template.h"
 #include "engine/log.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
@@ -112,7 +111,7 @@ std::string GameWindow::Open(const Options& options) {
     SDL_SetWindowMinimumSize(window_.get(), kDesign.width / 3, kDesign.height / 3);
     renderer_ = MakeRenderer();
     if (!renderer_) return std::string("no renderer: ") + SDL_GetError();
-    pictures_ = PictureCatalog::FromFolder(engine::TemplateLibrary::AssetRoot() + "/sprites");
+    pictures_ = PictureCatalog::FromFolder(PicturesFolder());
     backend_ = std::make_unique<SdlBackend>(renderer_.get(), *fonts_, pictures_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no sound: ") + SDL_GetError());

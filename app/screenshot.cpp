@@ -11,7 +11,6 @@
 #include "app/scripted_frame.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
-#include "engine/assets/template.h"
 
 namespace app {
 namespace {
@@ -65,7 +64,7 @@ int RunScreenshot(const Options& options) {
     std::unique_ptr<FontSet> fonts = FontSet::Open(error);
     if (!fonts) return Fail(error);
     PictureCatalog pictures =
-        PictureCatalog::FromFolder(engine::TemplateLibrary::AssetRoot() + "/sprites");
+        PictureCatalog::FromFolder(PicturesFolder());
     std::optional<DrawList> frame = TakeFrame(options, pictures, error);
     RgbaImage image;
     if (!frame || !Render(*frame, *fonts, pictures, image, error) ||
