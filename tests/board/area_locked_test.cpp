@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"ZeroPriceTurnsAnyAreaIntoAReward", "0,0,2500,8000", nullptr, 0,
                                 "免费", true, nullptr},
                       LabelCase{"LevelLocked", nullptr, nullptr, 3, "等级 5\n 解锁", false,
-                                "gearIcon5"},
+                                "gear5"},
                       LabelCase{"LevelLockedFromTheRemote", nullptr, "8,8,11,14", 3,
-                                "等级 8\n 解锁", false, "gearIcon8"}),
+                                "等级 8\n 解锁", false, "gear8"}),
     [](const auto& info) { return info.param.name; });
 
 struct TintCase {
