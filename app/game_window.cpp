@@ -12,11 +12,13 @@
 #include "app/click_sound.h"
 #include "app/font_set.h"
 #include "app/frame_compose.h"
+#include "app/front_end_pictures.h"
 #include "app/front_end_services.h"
 #include "app/game_start.h"
 #include "app/letterbox.h"
 #include "app/options.h"
 #include "app/picture_catalog.h"
+#include "app/picture_textures.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
 #include "app/sound_cues.h"
@@ -32,6 +34,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kLongestStep = 0.1f;   // a stall is not caught up all at once
 constexpr float kScreenShare = 0.92f;  // of the usable display height, at most
 constexpr Uint32 kPausedWaitMs = 100;
+constexpr PixelSize kIconSize{128, 128};
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "spindrel: %s\n", why.c_str());
@@ -51,6 +54,7 @@ public:
 
 private:
     SDL_Window* MakeWindow();
+    void SetWindowIcon();
     RendererHandle MakeRenderer();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -94,6 +98,15 @@ SDL_Window* GameWindow::MakeWindow() {
                             flags);
 }
 
+void GameWindow::SetWindowIcon() {
+    SurfaceHandle icon = LoadPictureSurface(pictures_.FileOf(kWindowIcon), kIconSize);
+    if (icon) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    } else {
+        engine::LogError(std::string("no window icon: ") + SDL_GetError());
+    }
+}
+
 RendererHandle GameWindow::MakeRenderer() {
     RendererHandle renderer(SDL_CreateRenderer(
         window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -112,6 +125,7 @@ std::string GameWindow::Open(const Options& options) {
     renderer_ = MakeRenderer();
     if (!renderer_) return std::string("no renderer: ") + SDL_GetError();
     pictures_ = PictureCatalog::FromFolder(PicturesFolder());
+    SetWindowIcon();
     backend_ = std::make_unique<SdlBackend>(renderer_.get(), *fonts_, pictures_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no sound: ") + SDL_GetError());

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "app/picture_catalog.h"
-#include "app/sdl_handles.h"
 #include "engine/log.h"
 
 namespace app {
@@ -50,6 +49,10 @@ SurfaceHandle LoadSvg(const std::filesystem::path& file, PixelSize size) {
 }
 
 }  // namespace
+
+SurfaceHandle LoadPictureSurface(const std::filesystem::path& file, PixelSize size) {
+    return IsSvg(file) ? LoadSvg(file, size) : SurfaceHandle(IMG_Load(file.string().c_str()));
+}
 
 PixelSize RasterSize(float width, float height) {
     return {RoundedUp(width), RoundedUp(height)};

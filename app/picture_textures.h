@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+
+#include "app/sdl_handles.h"
 
 namespace app {
 
@@ -23,6 +26,10 @@ struct PixelSize {
 // of about an eighth, so a picture that pulses or is resized a little reuses one texture and is
 // only ever scaled down a little, never up.
 PixelSize RasterSize(float width, float height);
+
+// A picture file as pixels covering `size` (an SVG rasterised at it, keeping its proportions;
+// other formats at their own size). Null, with IMG_GetError() set, when it does not load.
+SurfaceHandle LoadPictureSurface(const std::filesystem::path& file, PixelSize size);
 
 // Pictures rasterised through SDL_image at the pixel size they are drawn at (SVG files stay
 // sharp at any size; other formats load at their own), keeping the most recently used ones.
