@@ -16,6 +16,7 @@
 #include "app/front_end_services.h"
 #include "app/game_start.h"
 #include "app/letterbox.h"
+#include "app/locale.h"
 #include "app/options.h"
 #include "app/picture_catalog.h"
 #include "app/picture_textures.h"
@@ -74,6 +75,7 @@ private:
     RendererHandle renderer_;
     std::unique_ptr<FontSet> fonts_;
     PictureCatalog pictures_;
+    Locales locales_;
     std::unique_ptr<SdlBackend> backend_;
     std::unique_ptr<ClickSound> click_;
     SoundCues cues_;
@@ -133,7 +135,8 @@ std::string GameWindow::Open(const Options& options) {
         click_ = std::make_unique<ClickSound>();
     }
     SDL_StopTextInput();  // on until a field is being edited
-    services_ = PlayerServices(options.variant);
+    services_ = PlayerServices(options, error);
+    if (!services_) return error;
     services_->Install();
     world_ = std::make_unique<engine::World>();
     FitScreen();
@@ -312,7 +315,7 @@ void GameWindow::Draw() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     ScreenSize screen{box_.width, box_.height};
-    backend_->Execute(ComposeFrame(*world_, screen, pictures_, services_->ads),
+    backend_->Execute(ComposeFrame(*world_, screen, pictures_, locales_, services_->ads),
                       {box_.x, box_.y, box_.width, box_.height});
     SDL_RenderPresent(renderer_.get());
 }

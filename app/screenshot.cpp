@@ -43,11 +43,18 @@ bool Render(const DrawList& frame, FontSet& fonts, const PictureCatalog& picture
     return true;
 }
 
-// The frame after --after seconds: of a new game, or of the script's run.
+bool IsSimulatorRun(const Options& options) {
+    return !options.scriptFile.empty() || !options.saveFile.empty() || !options.prefsFile.empty() ||
+           !options.remoteFile.empty();
+}
+
+// The frame after --after seconds: of a new game, or of the simulator's run of the script or
+// the given save.
 std::optional<DrawList> TakeFrame(const Options& options, const PictureCatalog& pictures,
                                   std::string& error) {
-    if (!options.scriptFile.empty()) return ScriptedFrame(options, pictures, error);
-    std::unique_ptr<OffscreenGame> game = OffscreenGame::Start(options.variant, error);
+    if (IsSimulatorRun(options)) return ScriptedFrame(options, pictures, error);
+    std::unique_ptr<OffscreenGame> game =
+        OffscreenGame::Start(options.variant, error, options.language);
     if (!game) return std::nullopt;
     game->Run(options.afterSeconds);
     return game->Frame(pictures);
@@ -63,8 +70,7 @@ int RunScreenshot(const Options& options) {
     std::string error;
     std::unique_ptr<FontSet> fonts = FontSet::Open(error);
     if (!fonts) return Fail(error);
-    PictureCatalog pictures =
-        PictureCatalog::FromFolder(PicturesFolder());
+    PictureCatalog pictures = PictureCatalog::FromFolder(PicturesFolder());
     std::optional<DrawList> frame = TakeFrame(options, pictures, error);
     RgbaImage image;
     if (!frame || !Render(*frame, *fonts, pictures, image, error) ||

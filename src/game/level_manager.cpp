@@ -100,6 +100,7 @@ void LevelManager::Update() {
 void LevelManager::AssignSettings() {
     isVibration = engine::PlayerPrefs::GetInt(SavedKeys::kIsVibration, 1) == 1;
     isAudio = engine::PlayerPrefs::GetInt(SavedKeys::kIsAudio, 1) == 1;
+    language = engine::PlayerPrefs::GetString(SavedKeys::kLanguage, "zh");
 }
 
 void LevelManager::GameStart() {

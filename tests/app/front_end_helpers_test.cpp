@@ -41,7 +41,7 @@ TEST(Letterbox, WindowPointsBecomeGamePointsFromTheBottomLeft) {
     EXPECT_EQ(app::WindowToGame({500, 900}, {1000, 960}, {2000, 1920}, sharp), (Vec2{540, 120}));
 }
 
-TEST(Options, ScreenshotWantsItsTimeAndScriptsGoWithScreenshots) {
+TEST(Options, ScreenshotWantsItsTimeAndScriptsAndPrefsGoWithScreenshots) {
     struct Case {
         std::vector<std::string_view> args;
         bool isGood;
@@ -56,7 +56,10 @@ TEST(Options, ScreenshotWantsItsTimeAndScriptsGoWithScreenshots) {
           Case{{"--variant", "other"}, false}, Case{{"--variant"}, false},
           Case{{"--script", "play.txt"}, false},
           Case{{"--screenshot", "a.png", "--after", "4", "--script", "play.txt"}, true},
-          Case{{"--fast"}, false}}) {
+          Case{{"--save", "game.sqlite3", "--remote", "r.json", "--locale", "en"}, true},
+          Case{{"--screenshot", "a.png", "--after", "1", "--save", "s", "--prefs", "p.json"}, true},
+          Case{{"--prefs", "p.json"}, false}, Case{{"--locale", "xx"}, false},
+          Case{{"--locale", "../zh"}, false}, Case{{"--fast"}, false}}) {
         std::string error;
         std::optional<app::Options> options = app::ParseOptions(c.args, error);
         EXPECT_EQ(options.has_value(), c.isGood) << (c.args.empty() ? "" : c.args[0]) << error;
