@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/frame_compose.h"
-#include "app/front_end_services.h"
 #include "app/locale.h"
 #include "app/offscreen_game.h"
 #include "app/options.h"
@@ -59,9 +58,9 @@ std::optional<DrawList> ScriptedFrame(const Options& options, const PictureCatal
     simOptions.saveFile = options.saveFile;
     simOptions.prefsFile = options.prefsFile;
     simOptions.remoteFile = options.remoteFile;
+    simOptions.language = options.language;
     std::unique_ptr<sim::SimServices> services = sim::MakeServices(simOptions, nullptr, error);
     if (!services) return std::nullopt;
-    SaveLanguage(*services->prefs, options.language);
     sim::Run run({kSeed, kFramesPerSecond, options.afterSeconds}, *services, *script);
     FrameTaker taker(pictures, *services);
     run.AddObserver(taker);

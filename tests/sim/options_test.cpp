@@ -36,6 +36,8 @@ TEST(Options, ReadsEveryOption) {
                                            "42",
                                            "--prefs",
                                            "p.json",
+                                           "--locale",
+                                           "en",
                                            "--fps",
                                            "30",
                                            "--seconds",
@@ -66,6 +68,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->saveFile, "s.sqlite3");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->prefsFile, "p.json");
+    EXPECT_EQ(o->language, "en");
     EXPECT_EQ(o->fps, 30);
     EXPECT_DOUBLE_EQ(o->seconds.value_or(0), 12.5);
     EXPECT_EQ(o->scriptFile, "a.sim");
@@ -110,14 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--seconds", "inf"}, "--seconds 'inf' is not a number"},
                       BadArguments{{"--ads", "Finished"}, "--ads 'Finished' is none of"},
                       BadArguments{{"--ad-load", "x"}, "--ad-load 'x' is not a number"},
+                      BadArguments{{"--locale", "../en"}, "--locale '../en' is not a language"},
                       BadArguments{{"--demo", "--script", "a.sim"}, "--demo plays its own"}));
 
 TEST(Options, HelpTextNamesEveryOption) {
     std::string usage = sim::UsageText();
     for (const char* name :
-         {"--variant", "--remote", "--save", "--seed",    "--prefs", "--fps",  "--seconds",
-          "--script",  "--bot",    "--ads",  "--ad-load", "--clock", "--tz",   "--events",
-          "--report",  "--csv",    "--plot", "--quiet",   "--demo",  "--help", "--version"}) {
+         {"--variant", "--remote", "--save",    "--seed",  "--prefs",   "--fps",
+          "--seconds", "--script", "--bot",     "--ads",   "--ad-load", "--clock",
+          "--tz",      "--events", "--report",  "--csv",   "--plot",    "--quiet",
+          "--demo",    "--help",   "--version", "--locale"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

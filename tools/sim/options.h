@@ -15,6 +15,7 @@ struct Options {
     std::string remoteFile;
     std::string saveFile;
     std::string prefsFile;
+    std::string language;  // a locale code saved as the player's language; empty: none
     std::string scriptFile;
     std::string eventsFile;
     std::string reportFile;

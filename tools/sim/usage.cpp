@@ -7,7 +7,7 @@ std::string UsageText() {
 
 Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
-               [--prefs FILE.json] [--fps N] [--seconds S] [--script FILE] [--bot]
+               [--prefs FILE.json] [--locale zh|en] [--fps N] [--seconds S] [--script FILE] [--bot]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
                [--review granted|failed]
                [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
@@ -21,6 +21,8 @@ Options:
   --save      SQLite save, created if missing; without it a fresh save in memory
   --prefs     JSON object written into the save before the start: integers as integer keys,
               other numbers as float keys, texts as text keys
+  --locale    saves the language the window would show the texts in ("language"); the
+              report keeps the game's own texts
   --seed      seeds every random draw (default 1)
   --fps       fixed frame rate (default 60)
   --seconds   length of the run; default one second after the last script line, 600 with --bot
