@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "app/click_sound.h"
 #include "app/font_set.h"
 #include "app/frame_compose.h"
 #include "app/front_end_pictures.h"
@@ -22,7 +21,9 @@
 #include "app/picture_textures.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
+#include "app/shown_settings.h"
 #include "app/sound_cues.h"
+#include "app/sound_player.h"
 #include "engine/log.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
@@ -77,7 +78,7 @@ private:
     PictureCatalog pictures_;
     Locales locales_;
     std::unique_ptr<SdlBackend> backend_;
-    std::unique_ptr<ClickSound> click_;
+    std::unique_ptr<SoundPlayer> sounds_;
     SoundCues cues_;
     std::unique_ptr<FrontEndServices> services_;  // outlives the world that calls it
     std::unique_ptr<engine::World> world_;
@@ -86,6 +87,7 @@ private:
     bool isPointerOnAdvert_ = false;      // the press went to the advert, so its release does too
     bool isTextInput_ = false;
     bool isClosing_ = false;
+    bool isMinimised_ = false;  // silent and paused
 };
 
 SDL_Window* GameWindow::MakeWindow() {
@@ -132,7 +134,7 @@ std::string GameWindow::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no sound: ") + SDL_GetError());
     } else {
-        click_ = std::make_unique<ClickSound>();
+        sounds_ = std::make_unique<SoundPlayer>(SoundsFolder());
     }
     SDL_StopTextInput();  // on until a field is being edited
     services_ = PlayerServices(options, error);
@@ -227,8 +229,14 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED) world_->Pause();
-    if (event.event == SDL_WINDOWEVENT_RESTORED) world_->Resume();
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        isMinimised_ = true;
+        world_->Pause();
+        if (sounds_) sounds_->SetMuted(true);
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+        isMinimised_ = false;
+        world_->Resume();
+    }
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
@@ -305,9 +313,11 @@ void GameWindow::SyncTextInput() {
 }
 
 void GameWindow::PlaySounds() {
-    for (float volume : cues_.NewPlays(*world_)) {
-        if (click_) click_->Play(volume);
-    }
+    std::vector<SoundCue> cues = cues_.NewPlays(*world_);
+    if (!sounds_) return;
+    sounds_->SetMuted(isMinimised_ || !ReadSettings(*world_).isAudio);
+    for (const SoundCue& cue : cues)
+        sounds_->Play(cue);
 }
 
 void GameWindow::Draw() {

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/score_manager.h"
 #include "ui/money_format.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
@@ -57,6 +58,7 @@ void PlayShortage(engine::GameObject* label) {
 
 void SpawnUnlockParticle(const engine::TemplateRef& particle, engine::Vec3 position) {
     Core::cPool* pool = Core::cPool::instance.Get();
+    PlaySoundEffect(SoundClips::kArea);
     if (!particle || !pool) return;
     pool->GetPoolObject(particle.asset->name(), position, TemplateRotation(*particle.asset), true,
                         kParticleSeconds);

@@ -13,6 +13,7 @@
 #include "engine/visual/text_mesh.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
+#include "ui/sound_effects.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel {
@@ -55,6 +56,7 @@ DropView ViewOf(const OutsideGear& gear) {
 
 void CompletePlace(OutsideGear& gear) {
     SetPlayable(true);
+    PlaySoundEffect(SoundClips::kPlace);
     UIManager* ui = UIManager::Instance.Get();
     const engine::GameObject* slot = gear._targetParent.Get();
     const GearRotateParent* rotateParent = slot ? RotateParentUnder(*slot) : nullptr;

@@ -15,6 +15,7 @@
 #include "game/score_manager.h"
 #include "services/rewarded_flow.h"
 #include "ui/money_format.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
@@ -39,6 +40,7 @@ void SetInMenu(bool value) {
 
 void Pay(double amount) {
     if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(amount);
+    PlaySoundEffect(SoundClips::kOffline);
 }
 
 }  // namespace

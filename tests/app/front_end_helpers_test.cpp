@@ -10,6 +10,10 @@
 #include "app/options.h"
 #include "app/sound_cues.h"
 #include "app/tessellate.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/visual/audio_listener.h"
 #include "engine/visual/audio_source.h"
 #include "engine/world.h"
@@ -142,10 +146,12 @@ protected:
 
 TEST_F(SoundCuesTest, EachNewPlayIsHeardOnceAndMutedOnesNever) {
     source_->volume = 0.5f;
+    source_->clip = "gearClick";
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
     source_->PlayOneShot();
-    source_->PlayOneShot();
-    EXPECT_EQ(cues_.NewPlays(world_), (std::vector<float>{0.5f, 0.5f}));
+    source_->PlayOneShot("merge");
+    EXPECT_EQ(cues_.NewPlays(world_),
+              (std::vector<app::SoundCue>{{"merge", 0.5f}, {"merge", 0.5f}}));
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
 
     engine::AudioListener::isMuted = true;
@@ -156,6 +162,29 @@ TEST_F(SoundCuesTest, EachNewPlayIsHeardOnceAndMutedOnesNever) {
 
     source_->isMuted = true;
     source_->PlayOneShot();
+    EXPECT_TRUE(cues_.NewPlays(world_).empty());
+}
+
+TEST_F(SoundCuesTest, APressOnAButtonClicksAndAPressBesideItDoesNot) {
+    engine::GameObject* canvas = world_.activeScene().CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* button = world_.activeScene().CreateObject("Button");
+    button->SetParent(canvas);
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {100, 100};
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    world_.input().screenWidth = 540;
+    world_.input().screenHeight = 960;
+    world_.Step(0.016f);
+    cues_.NewPlays(world_);
+
+    world_.input().PointerDown({270, 480});
+    world_.Step(0.016f);
+    EXPECT_EQ(cues_.NewPlays(world_), (std::vector<app::SoundCue>{{app::kPressClip, 1}}));
+    world_.input().PointerUp({270, 480});
+    world_.input().PointerDown({10, 10});
+    world_.Step(0.016f);
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
 }
 

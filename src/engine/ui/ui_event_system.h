@@ -26,6 +26,10 @@ public:
     // Whether a press at `point` (screen pixels) would land on the current world's UI.
     static bool IsPointerOverUI(Vec2 point);
 
+    // Presses that have acted on a selectable since the world began, for the front end's
+    // press sound.
+    int pressCount() const { return pressCount_; }
+
     // The input field being edited, for the front end to type into; null if none.
     InputField* focusedField() const;
     // Called by input fields as they gain and lose focus.
@@ -43,6 +47,7 @@ private:
 
     std::vector<Canvas*> canvases_;  // reused by every hit test
     Handle<InputField> focused_;
+    int pressCount_ = 0;
 };
 
 }  // namespace engine
