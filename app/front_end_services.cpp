@@ -26,6 +26,10 @@ platform::AdPolicy AdvertPolicy(bool isInteractive) {
 
 }  // namespace
 
+FrontEndServices::~FrontEndServices() {
+    if (platform::CurrentServices().prefs == prefs.get()) platform::InstallServices({});
+}
+
 void FrontEndServices::Install() {
     platform::Services installed;
     installed.prefs = prefs.get();

@@ -28,6 +28,11 @@ struct FrontEndServices {
     platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
 
+    FrontEndServices() = default;
+    ~FrontEndServices();  // uninstalls them, so that nothing reads a store that is gone
+    FrontEndServices(const FrontEndServices&) = delete;
+    FrontEndServices& operator=(const FrontEndServices&) = delete;
+
     // Makes these the services of the running game.
     void Install();
 };

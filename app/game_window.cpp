@@ -24,7 +24,9 @@
 #include "app/shown_settings.h"
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
+#include "app/window_controls.h"
 #include "engine/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
 
@@ -61,6 +63,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void GoBack();
+    bool IsQuitConfirmed();
+    void Scroll(const SDL_MouseWheelEvent& wheel);
     void PointerDown(engine::Vec2 window);
     void PointerMove(engine::Vec2 window);
     void PointerUp(engine::Vec2 window);
@@ -223,6 +228,9 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             HandleKey(event.key);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) Scroll(event.wheel);
+            break;
         default:
             break;
     }
@@ -240,11 +248,56 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
-    engine::InputField* field = world_->ui().focusedField();
-    if (!field) return;
     SDL_Keycode key = event.keysym.sym;
-    if (key == SDLK_BACKSPACE) field->Backspace();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+    if (engine::InputField* field = world_->ui().focusedField()) {
+        if (key == SDLK_BACKSPACE) field->Backspace();
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+    } else if (key == SDLK_ESCAPE && !event.repeat) {
+        GoBack();
+    } else if (key == SDLK_F11 && !event.repeat) {
+        bool isFull = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+// Esc as a phone's back key: the advert's button, else the open panel's back button, else
+// the question whether to quit.
+void GameWindow::GoBack() {
+    if (std::optional<AdvertShowing> advert = ShowingAdvert(services_->ads)) {
+        services_->ads.Complete(advert->isWatched() ? platform::BrindleRewardedAdResult::Finished
+                                                    : platform::BrindleRewardedAdResult::Skipped);
+    } else if (engine::Button* back = FindBackButton(*world_)) {
+        back->Press();
+    } else if (IsQuitConfirmed()) {
+        world_->Quit();
+        isClosing_ = true;
+    }
+}
+
+bool GameWindow::IsQuitConfirmed() {
+    const Locale& locale = locales_.For(ReadSettings(*world_).language);
+    std::string question = locale.Translate("要退出游戏吗？");
+    std::string quit = locale.Translate("退出"), stay = locale.Translate("继续玩");
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, stay.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, quit.c_str()}};
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                           window_.get(),
+                           "Spindrel",
+                           question.c_str(),
+                           2,
+                           buttons,
+                           nullptr};
+    int chosen = 0;
+    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
+}
+
+void GameWindow::Scroll(const SDL_MouseWheelEvent& wheel) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    float notches = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    ScrollListAt(*world_, ToGame({static_cast<float>(x), static_cast<float>(y)}), notches);
 }
 
 engine::Vec2 GameWindow::ToGame(engine::Vec2 window) const {
