@@ -4,11 +4,10 @@
 #include <string>
 
 #include "app/font_set.h"
-#include "app/offscreen_game.h"
 #include "app/options.h"
 #include "app/picture_catalog.h"
 #include "app/png_file.h"
-#include "app/scripted_frame.h"
+#include "app/offscreen_frame.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
 
@@ -43,23 +42,6 @@ bool Render(const DrawList& frame, FontSet& fonts, const PictureCatalog& picture
     return true;
 }
 
-bool IsSimulatorRun(const Options& options) {
-    return !options.scriptFile.empty() || !options.saveFile.empty() || !options.prefsFile.empty() ||
-           !options.remoteFile.empty();
-}
-
-// The frame after --after seconds: of a new game, or of the simulator's run of the script or
-// the given save.
-std::optional<DrawList> TakeFrame(const Options& options, const PictureCatalog& pictures,
-                                  std::string& error) {
-    if (IsSimulatorRun(options)) return ScriptedFrame(options, pictures, error);
-    std::unique_ptr<OffscreenGame> game =
-        OffscreenGame::Start(options.variant, error, options.language);
-    if (!game) return std::nullopt;
-    game->Run(options.afterSeconds);
-    return game->Frame(pictures);
-}
-
 }  // namespace
 
 int RunScreenshot(const Options& options) {
@@ -71,7 +53,7 @@ int RunScreenshot(const Options& options) {
     std::unique_ptr<FontSet> fonts = FontSet::Open(error);
     if (!fonts) return Fail(error);
     PictureCatalog pictures = PictureCatalog::FromFolder(PicturesFolder());
-    std::optional<DrawList> frame = TakeFrame(options, pictures, error);
+    std::optional<DrawList> frame = OffscreenFrame(options, pictures, error);
     RgbaImage image;
     if (!frame || !Render(*frame, *fonts, pictures, image, error) ||
         !WritePng(options.screenshotFile, image, error)) {
