@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/advert_overlay.h"
 #include "app/draw_list.h"
 #include "app/locale.h"
 
@@ -41,6 +43,30 @@ TEST(LocaleTest, TheDefaultLanguageShowsTheGameTextsAsTheyAre) {
     list.commands.push_back({app::TextCommand{"领取", {}, {}, 16, {}, false, false}, {}});
     app::TranslateTexts(list, locales.For("en"));
     EXPECT_EQ(std::get<app::TextCommand>(list.commands[0].shape).text, "Claim");
+}
+
+std::vector<std::string> OverlayTexts(const app::AdvertShowing& advert, const app::Locale& locale) {
+    app::DrawList list;
+    app::AddAdvertOverlay(advert, {540, 960}, list.commands);
+    app::TranslateTexts(list, locale);
+    std::vector<std::string> texts;
+    for (const app::DrawCommand& command : list.commands) {
+        if (const auto* text = std::get_if<app::TextCommand>(&command.shape))
+            texts.push_back(text->text);
+    }
+    return texts;
+}
+
+// The advert speaks the interface's language: Chinese as the game, English when chosen.
+TEST(LocaleTest, TheAdvertOverlaySpeaksTheInterfacesLanguage) {
+    app::Locales locales;
+    const app::AdvertShowing running{3, 5}, watched{0, 5};
+    EXPECT_EQ(OverlayTexts(running, locales.For("zh")),
+              (std::vector<std::string>{"广告", "3", "跳过"}));
+    EXPECT_EQ(OverlayTexts(watched, locales.For("zh")).back(), "关闭");
+    EXPECT_EQ(OverlayTexts(running, locales.For("en")),
+              (std::vector<std::string>{"Advert", "3", "Skip"}));
+    EXPECT_EQ(OverlayTexts(watched, locales.For("en")).back(), "Close");
 }
 
 TEST(LocaleTest, AnUnknownOrUnsafeCodeHasNoLocale) {
