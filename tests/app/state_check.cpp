@@ -3,9 +3,9 @@
 // inside its box and showing ink there, and what the state is taken for (a picture shown or
 // turned, two things apart). The frame's draw list comes from replaying the same run here.
 //
-// usage: app_state_check SHOT.png [--shows NAME] [--turned NAME] [--apart NAME NAME] ...
-//                        -- SPINDREL-OPTIONS...
-// NAME is a picture's name or a piece of a shown text.
+// usage: app_state_check SHOT.png [--shows NAME] [--turned NAME] [--apart NAME NAME]
+//                        [--legible TEXT] ... -- SPINDREL-OPTIONS...
+// NAME is a picture's name or a piece of a shown text; TEXT a whole text.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -39,10 +39,11 @@ constexpr float kSlackPixels = 2;         // of a text's width beyond its box
 constexpr float kSlackLineShare = 0.25f;  // of a line's height, below its box
 constexpr double kMinInkedShare = 0.8;    // of the labels
 constexpr int kMinInkPixels = 8;
-constexpr int kInkDistance = 60;  // summed over red, green and blue
+constexpr int kInkDistance = 60;   // summed over red, green and blue
+constexpr int kMinContrast = 240;  // the same sum, between a text and what lies under it
 
 struct Expectation {
-    std::string kind;  // "--shows", "--turned", "--apart"
+    std::string kind;  // "--shows", "--turned", "--apart", "--legible"
     std::string first;
     std::string second;
 };
@@ -207,9 +208,55 @@ bool IsTurned(const app::DrawList& frame, const std::string& name) {
     });
 }
 
-void CheckExpectation(const app::DrawList& frame, const Expectation& e, Check& check) {
+int Distance(const uint8_t* p, app::Rgba c) {
+    return std::abs(p[0] - c.r) + std::abs(p[1] - c.g) + std::abs(p[2] - c.b);
+}
+
+// The colour met most often where the text's lines lie, centred in its box: what its glyphs
+// stand out from.
+const uint8_t* GroundUnder(const app::RgbaImage& image, const app::TextCommand& text,
+                           app::FontSet& fonts) {
+    TextFit fit = Fit(text, fonts);
+    PixelRect lines{text.box.x + (text.box.w - fit.width) / 2,
+                    text.box.y + (text.box.h - fit.height) / 2, fit.width, fit.height};
+    lines =
+        Intersect(lines, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
+    std::map<uint32_t, std::pair<int, const uint8_t*>> counts;
+    for (int y = static_cast<int>(lines.y); y < static_cast<int>(lines.y + lines.h); ++y) {
+        for (int x = static_cast<int>(lines.x); x < static_cast<int>(lines.x + lines.w); ++x) {
+            auto& entry = counts[Packed(image.At(x, y))];
+            ++entry.first;
+            entry.second = image.At(x, y);
+        }
+    }
+    if (counts.empty()) return nullptr;
+    return std::max_element(
+               counts.begin(), counts.end(),
+               [](const auto& a, const auto& b) { return a.second.first < b.second.first; })
+        ->second.second;
+}
+
+// Every text exactly `name` in sight is drawn in a colour far from what lies under it.
+bool IsLegible(const app::DrawList& frame, const app::RgbaImage& image, app::FontSet& fonts,
+               const std::string& name) {
+    const PixelRect screen{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    int seen = 0;
+    for (const app::DrawCommand& command : frame.commands) {
+        const auto* text = std::get_if<app::TextCommand>(&command.shape);
+        if (!text || text->text != name || !Overlap(text->box, screen)) continue;
+        ++seen;
+        const uint8_t* ground = GroundUnder(image, *text, fonts);
+        if (!ground || Distance(ground, text->color) < kMinContrast) return false;
+    }
+    return seen > 0;
+}
+
+void CheckExpectation(const app::DrawList& frame, const app::RgbaImage& image, app::FontSet& fonts,
+                      const Expectation& e, Check& check) {
     std::vector<PixelRect> first = Places(frame, e.first);
-    if (e.kind == "--shows") {
+    if (e.kind == "--legible") {
+        check.Expect(IsLegible(frame, image, fonts, e.first), "'" + e.first + "' is legible");
+    } else if (e.kind == "--shows") {
         check.Expect(!first.empty(), "'" + e.first + "' is shown");
     } else if (e.kind == "--turned") {
         check.Expect(IsTurned(frame, e.first), "'" + e.first + "' is drawn turned");
@@ -246,7 +293,8 @@ bool ReadArguments(int argc, char** argv, std::vector<Expectation>& expectations
     for (; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         std::string kind = argv[i];
         int values = kind == "--apart" ? 2 : 1;
-        if ((kind != "--shows" && kind != "--turned" && kind != "--apart") || i + values >= argc) {
+        if ((kind != "--shows" && kind != "--turned" && kind != "--apart" && kind != "--legible") ||
+            i + values >= argc) {
             return false;
         }
         expectations.push_back({kind, argv[i + 1], values == 2 ? argv[i + 2] : ""});
@@ -300,6 +348,6 @@ int main(int argc, char** argv) {
     CheckPictures(*frame, catalog, errors, check);
     CheckLabels(*frame, *image, *fonts, check);
     for (const Expectation& e : expectations)
-        CheckExpectation(*frame, e, check);
+        CheckExpectation(*frame, *image, *fonts, e, check);
     return check.failures == 0 ? 0 : 1;
 }
