@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/visual/ring_shape.h"
 #include "engine/world.h"
+#include "game/level_manager.h"
 
 namespace {
 
@@ -56,16 +57,23 @@ protected:
     }
 
     std::unique_ptr<app::OffscreenGame> game_;
+
+    void ExpectRingsClearOfTheButtons(const char* board) {
+        std::vector<app::PixelRect> rings = Rings();
+        ASSERT_EQ(rings.size(), 2u) << "two boosts; their holder moves with the board";
+        for (const char* button : {"NextLevelButton", "FirstLevelButton", "FakeNextLevelButton"}) {
+            for (const app::PixelRect& ring : rings)
+                EXPECT_FALSE(Overlap(ring, Rect(std::string(kHud) + button))) << board << button;
+        }
+        EXPECT_FALSE(Overlap(rings[0], rings[1])) << board;
+    }
 };
 
-TEST_P(LayoutTest, BoostRingsLieClearOfTheButtons) {
-    std::vector<app::PixelRect> rings = Rings();
-    ASSERT_EQ(rings.size(), 2u) << "two boosts; their holder moves with the board";
-    for (const char* button : {"NextLevelButton", "FirstLevelButton", "FakeNextLevelButton"}) {
-        for (const app::PixelRect& ring : rings)
-            EXPECT_FALSE(Overlap(ring, Rect(std::string(kHud) + button))) << button;
-    }
-    EXPECT_FALSE(Overlap(rings[0], rings[1]));
+TEST_P(LayoutTest, BoostRingsLieClearOfTheButtonsOnBothBoards) {
+    ExpectRingsClearOfTheButtons("board 1: ");
+    Spindrel::Managers::LevelManager::Instance()->PassSecondLevel();
+    game_->Run(0.1);
+    ExpectRingsClearOfTheButtons("board 2: ");
 }
 
 TEST_P(LayoutTest, BoostButtonsLieClearOfTheTutorialPanels) {
