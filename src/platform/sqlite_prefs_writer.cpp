@@ -29,19 +29,24 @@ SqlitePrefsWriter::~SqlitePrefsWriter() {
     Stop();
 }
 
+// The writer is woken after the lock is let go, so that it does not wake only to wait for it.
 void SqlitePrefsWriter::HandOver(std::vector<PrefChange>& changes) {
-    std::unique_lock lock(mutex_);
-    if (pending_.empty()) {
-        pending_.swap(changes);  // the buffers trade places, so steady frames allocate nothing
-    } else {
-        std::move(changes.begin(), changes.end(), std::back_inserter(pending_));
+    bool isBehind = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (pending_.empty()) {
+            pending_.swap(changes);  // the buffers trade places, so steady frames allocate nothing
+        } else {
+            std::move(changes.begin(), changes.end(), std::back_inserter(pending_));
+        }
+        ++pendingFrames_;
+        isBehind = IsBehind();
     }
     changes.clear();
-    ++pendingFrames_;
     work_.notify_one();
-    done_.wait(lock, [this] {
-        return pendingFrames_ + writingFrames_ <= kMaxQueuedFrames || IsFailing();
-    });
+    if (!isBehind) return;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !IsBehind(); });
 }
 
 void SqlitePrefsWriter::Wait() {
@@ -65,6 +70,10 @@ std::size_t SqlitePrefsWriter::Stop() {
 std::string SqlitePrefsWriter::LastError() const {
     std::lock_guard lock(mutex_);
     return error_;
+}
+
+bool SqlitePrefsWriter::IsBehind() const {
+    return pendingFrames_ + writingFrames_ > kMaxQueuedFrames && !IsFailing();
 }
 
 bool SqlitePrefsWriter::IsCalled() const {

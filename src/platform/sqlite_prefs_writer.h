@@ -42,6 +42,7 @@ public:
 private:
     void Loop();
     bool IsCalled() const;
+    bool IsBehind() const;  // more frames wait than may be lost
     void TakePending();
 
     std::unique_ptr<SqlitePrefsFile> file_;

@@ -109,13 +109,17 @@ bool CheckIndex(int index, const std::vector<Entry>& entries, const char* what,
 TargetIndex TargetIndex::Take(engine::World& world, int currentLevel) {
     TargetIndex index;
     index.currentLevel = currentLevel;
+    constexpr std::string_view kLevel = engine::TypeName<Spindrel::LevelHelper>();
+    constexpr std::string_view kGearButton = engine::TypeName<Spindrel::UI::GearButton>();
     for (engine::Component* component : world.FindObjectsOfType<engine::Component>()) {
-        if (!index.level) index.level = dynamic_cast<const Spindrel::LevelHelper*>(component);
-        if (const auto* gear = dynamic_cast<const Spindrel::UI::GearButton*>(component)) {
-            index.gearButtons.push_back(gear);
+        const std::string_view type = component->TypeName();  // cheaper than a cast each
+        if (type == kLevel && !index.level) {
+            index.level = static_cast<const Spindrel::LevelHelper*>(component);
+        }
+        if (type == kGearButton) {
+            index.gearButtons.push_back(static_cast<const Spindrel::UI::GearButton*>(component));
         }
         if (!component->GetComponent<engine::Selectable>()) continue;
-        std::string_view type = component->TypeName();
         AddButton(index, type, &component->gameObject());
         AddButton(index, engine::ShortTypeName(type), &component->gameObject());
     }
