@@ -40,10 +40,11 @@ const GearReach::GearList& GearReach::Turn(float degrees) {
 }
 
 bool GearReach::CatchTurns(Entry& entry) {
-    for (; entry.turned >= kDegreesPerTurn; entry.turned -= kDegreesPerTurn) {
+    while (entry.turned >= kDegreesPerTurn) {
         if (!entry.gear || (entry.touches == 0 && !entry.isPassed)) return false;
         _caught.push_back(entry.gear);
         entry.isPassed = false;
+        entry.turned -= kDegreesPerTurn;
     }
     return true;
 }

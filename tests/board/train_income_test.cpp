@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,8 +60,10 @@ protected:
         levelRoot = LevelHelper::Instance();
     }
 
+    // Lets `seconds` pass in slices of kTapEverySeconds, each begun by a tap when tapping.
     void RunFor(double seconds, bool isTapping) {
-        for (double run = 0; run < seconds; run += kTapEverySeconds) {
+        const int slices = static_cast<int>(std::lround(seconds / kTapEverySeconds));
+        for (int slice = 0; slice < slices; ++slice) {
             if (isTapping) runner.Tap(kScreenMiddle);
             runner.StepSeconds(kTapEverySeconds - (isTapping ? 2 * runner.frameTime() : 0));
         }
