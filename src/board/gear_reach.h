@@ -25,9 +25,9 @@ public:
 private:
     struct Entry {
         engine::Handle<OutsideGear> gear;
-        int touches = 0;       // teeth in the gear's volume now
-        bool isPassed = true;  // a tooth entered it since its last catch
-        float turned = 0;      // degrees since its last catch
+        int touches = 0;        // teeth in the gear's volume now
+        bool isPassed = false;  // a tooth entered it since its last catch
+        float turned = 0;       // degrees since its last catch
     };
 
     // Catches the entry once for each full turn in `turned`; false once it is out of reach.
