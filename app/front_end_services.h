@@ -23,7 +23,7 @@ struct FrontEndServices {
     std::unique_ptr<platform::WallClock> clock;
     platform::SettableClock* offscreenClock = nullptr;  // moved with the frames when set
     platform::SilentHaptics haptics;
-    platform::RecordingReview review;
+    platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
 
     // Makes these the services of the running game.

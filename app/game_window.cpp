@@ -39,6 +39,12 @@ int Fail(const std::string& why) {
     return 1;
 }
 
+// Positive away from the player, whatever the system's natural-scrolling setting.
+float WheelNotches(const SDL_MouseWheelEvent& wheel) {
+    const auto notches = static_cast<float>(wheel.y);
+    return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+}
+
 uint64_t SeedFromTime() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -197,6 +203,9 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                 finger_.reset();
                 PointerUp(FingerToWindow(event.tfinger));
             }
+            break;
+        case SDL_MOUSEWHEEL:
+            world_->input().Scroll(WheelNotches(event.wheel));
             break;
         case SDL_TEXTINPUT:
             if (engine::InputField* field = world_->ui().focusedField())

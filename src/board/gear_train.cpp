@@ -4,6 +4,8 @@
 
 #include "board/main_gear.h"
 #include "board/outside_gear.h"
+#include "coins/income_sprite.h"
+#include "core/c_pool.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/transform.h"
@@ -51,6 +53,17 @@ void Turn(OutsideGear& gear) {
                      });
 }
 
+// The floating text of a payment, above the gear.
+void ShowIncome(const OutsideGear& gear, double income) {
+    Core::cPool* pool = Core::cPool::instance.Get();
+    if (!pool) return;
+    const engine::Vec3 at = gear.transform().position() + gear.incomeSpriteOffset;
+    engine::GameObject* object =
+        pool->GetPoolObject(IncomeSprite::kPool, at, engine::Quat::Identity());
+    IncomeSprite* sprite = object ? object->GetComponent<IncomeSprite>() : nullptr;
+    if (sprite) sprite->ChangeTextAndStartDisappear(income);
+}
+
 }  // namespace
 
 void StartRotate(OutsideGear& gear, bool value, bool willNotSpawn, MainGear& mainGear) {
@@ -91,6 +104,7 @@ void GiveMoney(OutsideGear& gear) {
     if (IsDoubleIncomeOn()) income += income;
     gear.income = income;
     score->ChangeMoneyValue(income);
+    ShowIncome(gear, income);
 }
 
 void CalculateRotateTime(OutsideGear& gear) {

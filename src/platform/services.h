@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,8 @@ public:
 
 // ---- remote configuration --------------------------------------------------------------
 
-// Values the publisher may tune; every getter gives `def` for a missing key or a value of
-// another type.
+// Values the publisher may tune; every getter gives `def` for a missing key, and for a value of
+// another type unless its meaning as the asked type is plain.
 class RemoteConfigSource {
 public:
     virtual ~RemoteConfigSource() = default;
@@ -68,11 +69,24 @@ public:
     virtual void Play(int kind) = 0;
 };
 
+// What the store hands back for a granted review request; LaunchFlow takes it.
+struct ReviewInfo {
+    int64_t flowId = 0;
+};
+
+// The store's in-app review. A request completes later, never inside the call: its handler is
+// called from Tick, on the thread that ticks (the game's main thread), with an error code (0 for
+// none) and, without error, the information to launch the flow with.
 class ReviewService {
 public:
+    using FlowHandler = std::function<void(int error, const ReviewInfo& info)>;
+
     virtual ~ReviewService() = default;
-    virtual void RequestFlow() = 0;
-    virtual void LaunchFlow() = 0;
+    virtual void RequestFlow(FlowHandler onDone) = 0;
+    // Whether a prompt is shown, and when, is the store's choice.
+    virtual void LaunchFlow(const ReviewInfo& info) = 0;
+    // Delivers the completions due.
+    virtual void Tick() = 0;
 };
 
 // The back ends the running game talks to; the program (game window, simulator, test)

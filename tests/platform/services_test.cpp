@@ -47,12 +47,6 @@ TEST(RecordingServicesTest, KeepWhatWasAsked) {
     EXPECT_EQ(haptics.Kinds(), (std::vector<int>{1, 2}));
     haptics.Clear();
     EXPECT_TRUE(haptics.Kinds().empty());
-    RecordingReview review;
-    review.RequestFlow();
-    review.RequestFlow();
-    review.LaunchFlow();
-    EXPECT_EQ(review.RequestCount(), 2);
-    EXPECT_EQ(review.LaunchCount(), 1);
 }
 
 }  // namespace

@@ -259,6 +259,7 @@ const std::vector<BotAction>& BotActions() {
         {"move to board 2", MoveToSecondBoard},
         {"open area", OpenArea},
         {"watch area advert", WatchAreaAdvert, true},
+        {"watch line advert", WatchLineAdvert, true},
         {"watch free-gear advert", WatchFreeGearAdvert, true},
         {"watch auto-clicker advert", WatchAutoClickerAdvert, true},
         {"watch double-income advert", WatchDoubleIncomeAdvert, true},

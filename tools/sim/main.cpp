@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     // What it came to.
     if (options->isDemo && options->reportFile.empty()) return sim::kExitDone;
     nlohmann::ordered_json report = sim::ReportJson(recorder.state(), *services->prefs);
+    report["review"] = {{"requests", services->review.RequestCount()},
+                        {"launches", services->review.LaunchCount()}};
     if (options->isBot) report["bot"] = bot.counts();
     if (!outputs.Write(report, sampler.samples(), error)) return Fail(sim::kExitFailed, error);
     return sim::kExitDone;

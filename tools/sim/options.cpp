@@ -78,6 +78,15 @@ bool SetAdLoad(Options& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool SetReview(Options& o, const std::string& v, std::string& error) {
+    if (v != "granted" && v != "failed") {
+        error = "--review '" + v + "' is neither granted nor failed";
+        return false;
+    }
+    o.isReviewFailing = v == "failed";
+    return true;
+}
+
 template <std::string Options::*field>
 bool SetText(Options& o, const std::string& v, std::string&) {
     o.*field = v;
@@ -102,6 +111,7 @@ const OptionInfo kOptions[] = {
     {"--bot", false, SetTrue<&Options::isBot>},
     {"--ads", true, SetAds},
     {"--ad-load", true, SetAdLoad},
+    {"--review", true, SetReview},
     {"--clock", true, SetText<&Options::clock>},
     {"--tz", true, SetText<&Options::tz>},
     {"--events", true, SetText<&Options::eventsFile>},

@@ -26,6 +26,7 @@ struct Options {
     AdSettings ads;
     std::string clock = "2025-01-01T12:00:00";
     std::string tz = "UTC";
+    bool isReviewFailing = false;  // the store refuses every review request
     bool isBot = false;
     bool isQuiet = false;
     bool isDemo = false;

@@ -99,6 +99,7 @@ std::unique_ptr<SimServices> MakeServices(const Options& options, platform::Anal
                                           std::string& error) {
     auto services = std::make_unique<SimServices>();
     services->ads = options.ads;
+    services->review.SetFailing(options.isReviewFailing);
     bool isGood = SetClock(options, *services, error) && ReadRemote(options, *services, error) &&
                   OpenPrefs(options, *services, error) &&
                   OpenAnalytics(options, observer, *services, error);

@@ -9,6 +9,7 @@ Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
                [--prefs FILE.json] [--fps N] [--seconds S] [--script FILE] [--bot]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
+               [--review granted|failed]
                [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
                [--report FILE.json] [--csv FILE.csv] [--plot FILE.svg] [--quiet]
   spindrel-sim --demo      a short scripted run told in plain lines
@@ -26,6 +27,7 @@ Options:
   --script    script file (below)
   --bot       a player that buys, places, merges and claims by itself
   --ads       simulated advert result (default finished); --ad-load its load time (default 1)
+  --review    how the store answers the game's review request (default granted)
   --clock     wall clock at the start (default 2025-01-01T12:00:00) in --tz (default UTC);
               it advances with the frames
   --events    every analytics and attribution call as one JSON line
@@ -43,7 +45,12 @@ Script: one command a line, '#' starts a comment, times never fall:
   at SECONDS quit | restart        restart opens the game again on the same save
   at SECONDS clock +2h10m | -45s   moves the wall clock (units d h m s)
   at SECONDS ads POLICY            the advert result from now on
-  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text"
+  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text", read when a
+                                   game scene next starts; another type than the key's counts
+                                   where plain (1000 for a text, 1/0 for a flag), else it is
+                                   ignored with a warning
+  at SECONDS type TEXT             types UTF-8 text into the input field being edited;
+                                   "quotes" keep blanks and '#'
 Seconds count from the first frame of the game scene; a restart's splash counts.
 
 Targets: ui:NAME (UIManager field, or the active button with component class NAME),
@@ -53,7 +60,11 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs
+  offlineEarningLevel, slots, places, placesLv2, lines (board, line, unlocked, full,
+  multiplier), isInMenu, open, coins (live and made per pool; launched, collected, timedOut,
+  banked), piggies (fill and capacity per bank), labels, leaderboard (rank, and rows once
+  filled: name, money, isPlayer), settings (audio, vibration), prefs, review (requests and
+  launches of review flows; "currentTime" in prefs is the play time)
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";

@@ -1,0 +1,31 @@
+#include "ui/kit/rui_set_text.h"
+
+#include <array>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+#include "engine/ui/read_enum.h"
+
+namespace Spindrel::UI {
+namespace {
+
+constexpr std::array<std::string_view, 2> kTextTypeNames{"title", "text"};
+
+}  // namespace
+
+void RUISetText::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "textType"});
+    engine::ReadEnum(values, "textType", textType, kTextTypeNames);
+}
+
+void RUISetText::Awake() {
+    t = GetComponent<engine::Label>();
+}
+
+void RUISetText::SetText(std::string_view text) {
+    if (engine::Label* label = t.Get()) label->text = text;
+}
+
+}  // namespace Spindrel::UI
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::UI::RUISetText)

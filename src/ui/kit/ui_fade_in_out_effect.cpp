@@ -1,0 +1,33 @@
+#include "ui/kit/ui_fade_in_out_effect.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+#include "engine/game_object.h"
+#include "engine/tween/tweens.h"
+
+namespace Spindrel::UI {
+
+void UIFadeInOutEffect::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "fadeValeu", "fadeTime"});
+    values.Read("fadeValeu", fadeValeu);
+    values.Read("fadeTime", fadeTime);
+}
+
+void UIFadeInOutEffect::Awake() {
+    myRectTransform = GetComponent<engine::RectTransform>();
+    group_ = GetComponent<engine::CanvasGroup>();
+    if (!group_) group_ = gameObject().AddComponent<engine::CanvasGroup>();
+}
+
+void UIFadeInOutEffect::Start() {
+    engine::CanvasGroup* group = group_.Get();
+    engine::tween::To(
+        group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, fadeValeu,
+        fadeTime)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+}  // namespace Spindrel::UI
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::UI::UIFadeInOutEffect)
