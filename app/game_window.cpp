@@ -45,6 +45,12 @@ int Fail(const std::string& why) {
     return 1;
 }
 
+// Positive away from the player, whatever the system's natural-scrolling setting.
+float WheelNotches(const SDL_MouseWheelEvent& wheel) {
+    const auto notches = static_cast<float>(wheel.y);
+    return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+}
+
 uint64_t SeedFromTime() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -65,7 +71,6 @@ private:
     void HandleKey(const SDL_KeyboardEvent& event);
     void GoBack();
     bool IsQuitConfirmed();
-    void Scroll(const SDL_MouseWheelEvent& wheel);
     void PointerDown(engine::Vec2 window);
     void PointerMove(engine::Vec2 window);
     void PointerUp(engine::Vec2 window);
@@ -221,15 +226,15 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                 PointerUp(FingerToWindow(event.tfinger));
             }
             break;
+        case SDL_MOUSEWHEEL:
+            world_->input().Scroll(WheelNotches(event.wheel));
+            break;
         case SDL_TEXTINPUT:
             if (engine::InputField* field = world_->ui().focusedField())
                 field->TypeText(event.text.text);
             break;
         case SDL_KEYDOWN:
             HandleKey(event.key);
-            break;
-        case SDL_MOUSEWHEEL:
-            if (event.wheel.which != SDL_TOUCH_MOUSEID) Scroll(event.wheel);
             break;
         default:
             break;
@@ -290,14 +295,6 @@ bool GameWindow::IsQuitConfirmed() {
                            nullptr};
     int chosen = 0;
     return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
-}
-
-void GameWindow::Scroll(const SDL_MouseWheelEvent& wheel) {
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    float notches = wheel.preciseY;
-    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-    ScrollListAt(*world_, ToGame({static_cast<float>(x), static_cast<float>(y)}), notches);
 }
 
 engine::Vec2 GameWindow::ToGame(engine::Vec2 window) const {

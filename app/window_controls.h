@@ -16,9 +16,4 @@ inline constexpr const char* kBackTag = "Back";
 // presses. Null when no panel with one is open.
 engine::Button* FindBackButton(engine::World& world);
 
-// Scrolls the list (a scroll rect) under `point` (engine screen pixels, y up) by `notches` of
-// a mouse wheel, positive toward the list's start, keeping its content over the view. False
-// when no list lies there.
-bool ScrollListAt(engine::World& world, engine::Vec2 point, float notches);
-
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "board/fake_next_level.h"
 
 #include "config/ab_manager.h"
+#include "config/remote_price.h"
 #include "engine/assets/component_registry.h"
 #include "ui/buttons/press_listener.h"
 
@@ -14,7 +15,8 @@ void FakeNextLevel::Awake() {
 
 void FakeNextLevel::Start() {
     const Managers::ABManager* config = Managers::ABManager::instance.Get();
-    RecordAndShowPrice(config ? RemotePrice(config->fakeNextLevelCost, 0) : 0);
+    RecordAndShowPrice(config ? RemotePriceOr("fakeNextLevelCost", config->fakeNextLevelCost, 0)
+                              : 0);
 }
 
 void FakeNextLevel::OnPress() {

@@ -4,6 +4,8 @@
 
 #include "board/main_gear.h"
 #include "board/outside_gear.h"
+#include "coins/income_sprite.h"
+#include "core/c_pool.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/transform.h"
@@ -42,13 +44,24 @@ void KeepLevelTextUpright(const engine::Handle<OutsideGear>& gear) {
 void Turn(OutsideGear& gear) {
     const float degrees = gear.rotatePositive ? kStepDegrees : -kStepDegrees;
     const engine::Handle<OutsideGear> handle(&gear);
-    engine::tween::LocalRotate(gear.gameObject(), {0, degrees, 0}, gear.currentRotateTime,
-                               engine::RotateMode::Beyond360)
-        .SetRelative()
-        .OnUpdate([handle] { KeepLevelTextUpright(handle); })
-        .OnComplete([handle] {
-            if (OutsideGear* live = handle.Get()) live->isRotating = false;
-        });
+    gear._turn = engine::tween::LocalRotate(gear.gameObject(), {0, degrees, 0},
+                                            gear.currentRotateTime, engine::RotateMode::Beyond360)
+                     .SetRelative()
+                     .OnUpdate([handle] { KeepLevelTextUpright(handle); })
+                     .OnComplete([handle] {
+                         if (OutsideGear* live = handle.Get()) live->isRotating = false;
+                     });
+}
+
+// The floating text of a payment, above the gear.
+void ShowIncome(const OutsideGear& gear, double income) {
+    Core::cPool* pool = Core::cPool::instance.Get();
+    if (!pool) return;
+    const engine::Vec3 at = gear.transform().position() + gear.incomeSpriteOffset;
+    engine::GameObject* object =
+        pool->GetPoolObject(IncomeSprite::kPool, at, engine::Quat::Identity());
+    IncomeSprite* sprite = object ? object->GetComponent<IncomeSprite>() : nullptr;
+    if (sprite) sprite->ChangeTextAndStartDisappear(income);
 }
 
 }  // namespace
@@ -91,6 +104,7 @@ void GiveMoney(OutsideGear& gear) {
     if (IsDoubleIncomeOn()) income += income;
     gear.income = income;
     score->ChangeMoneyValue(income);
+    ShowIncome(gear, income);
 }
 
 void CalculateRotateTime(OutsideGear& gear) {
@@ -105,6 +119,15 @@ void AddMainGear(OutsideGear& gear, MainGear& mainGear) {
     const engine::Handle<MainGear> handle(&mainGear);
     if (std::find(gear.mainGears.begin(), gear.mainGears.end(), handle) == gear.mainGears.end()) {
         gear.mainGears.push_back(handle);
+    }
+}
+
+void FinishTurn(OutsideGear& gear) {
+    if (!gear.isRotating) return;
+    gear._turn.Kill(true);
+    gear.isRotating = false;
+    for (const engine::Handle<OutsideGear>& next : gear.nextGears) {
+        if (OutsideGear* live = next.Get()) FinishTurn(*live);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "board/level_price_button.h"
 
-#include <optional>
-
-#include "config/number_text.h"
 #include "engine/assets/template_reader.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
@@ -45,10 +42,6 @@ void LevelPriceButton::MoveNotEnoughMoney() {
         .OnComplete([shown] {
             if (engine::GameObject* object = shown.Get()) object->SetActive(false);
         });
-}
-
-int64_t RemotePrice(std::string_view text, int64_t fallback) {
-    return ParseWholeNumber<int64_t>(text).value_or(fallback);
 }
 
 }  // namespace Spindrel

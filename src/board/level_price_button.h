@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -36,8 +35,5 @@ protected:
     // writes `price` as a price label.
     void RecordAndShowPrice(int64_t price);
 };
-
-// A remote price text read as a whole number, or `fallback` when it is none.
-int64_t RemotePrice(std::string_view text, int64_t fallback);
 
 }  // namespace Spindrel

@@ -1,6 +1,7 @@
 #include "board/next_level_button.h"
 
 #include "config/ab_manager.h"
+#include "config/remote_price.h"
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
 #include "engine/prefs.h"
@@ -30,7 +31,7 @@ int64_t NextLevelPrice() {
     const LevelHelper* root = ScoreManager::LevelRoot();
     const int64_t fallback = root ? root->nextLevelCost : 0;
     const ABManager* config = ABManager::instance.Get();
-    return config ? RemotePrice(config->nextLevelCost, fallback) : fallback;
+    return config ? RemotePriceOr("nextLevelCost", config->nextLevelCost, fallback) : fallback;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ bool IsNewControl() {
 
 bool ArePressesTaken() {
     const LevelManager* levelManager = LevelManager::Instance();
-    return levelManager && levelManager->isGamePlayable && !levelManager->isInMenu;
+    return levelManager && levelManager->isGamePlayable && !levelManager->isInMenu();
 }
 
 void ClickLockedArea(GameObject& hit) {

@@ -1,11 +1,12 @@
 #include "config/ab_manager.h"
 
+#include <limits>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include "config/number_text.h"
+#include "config/remote_price.h"
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_reader.h"
@@ -15,20 +16,37 @@
 namespace Spindrel::Managers {
 namespace {
 
-// A remote list: its default text and the array parsed from it.
+// A whole number below `minimum` would break what it sets.
+struct AtLeast {
+    int32_t ABManager::*value;
+    int32_t minimum;
+};
+
+// A text that must hold a price.
+struct PriceText {
+    std::string ABManager::*text;
+};
+
+// A remote list: the template key and field of its default text, the array parsed from it, and
+// the least value of an entry.
 template <class T>
 struct ListField {
-    std::string ABManager::*text;
-    std::vector<T> ABManager::*values;
+    std::string_view textKey;
+    std::string ABManager::*text = nullptr;
+    std::vector<T> ABManager::*values = nullptr;
+    T minimum = 0;
 };
 
 using Field = std::variant<float ABManager::*, int32_t ABManager::*, bool ABManager::*,
-                           std::string ABManager::*, ListField<int64_t>, ListField<int32_t>>;
+                           std::string ABManager::*, AtLeast, PriceText, ListField<int64_t>,
+                           ListField<int32_t>>;
 
 struct RemoteKey {
     std::string_view name;
     Field field;
 };
+
+constexpr int32_t kAnyLevel = std::numeric_limits<int32_t>::min();
 
 // In the order the keys are read.
 const RemoteKey kRemoteKeys[] = {
@@ -54,25 +72,27 @@ const RemoteKey kRemoteKeys[] = {
     {"isPiggyScene", &ABManager::isPiggyScene},
     {"isUpgradeMenuAB", &ABManager::isUpgradeMenuAB},
     {"isNewControl", &ABManager::isNewControl},
-    {"expandAreaPrice", &ABManager::expandAreaPrice},
-    {"nextLevelCost", &ABManager::nextLevelCost},
-    {"fakeNextLevelCost", &ABManager::fakeNextLevelCost},
-    {"areaPrices", ListField<int64_t>{&ABManager::areaPricesStr, &ABManager::areaPrices}},
+    {"expandAreaPrice", PriceText{&ABManager::expandAreaPrice}},
+    {"nextLevelCost", PriceText{&ABManager::nextLevelCost}},
+    {"fakeNextLevelCost", PriceText{&ABManager::fakeNextLevelCost}},
+    {"areaPrices",
+     ListField<int64_t>{"areaPricesStr", &ABManager::areaPricesStr, &ABManager::areaPrices, 0}},
     {"areaLvlRequirements",
-     ListField<int32_t>{&ABManager::areaLvlRequirementsStr, &ABManager::areaLvlRequirements}},
+     ListField<int32_t>{"areaLvlRequirementsStr", &ABManager::areaLvlRequirementsStr,
+                        &ABManager::areaLvlRequirements, kAnyLevel}},
     {"isNewEconomy", &ABManager::isNewEconomy},
-    {"gearCostStartValue", &ABManager::gearCostStartValue},
-    {"gearCostMultiplierPerLevel", &ABManager::gearCostMultiplierPerLevel},
+    // Costs and their steps from 0 up, so that no price falls below 0.
+    {"gearCostStartValue", AtLeast{&ABManager::gearCostStartValue, 0}},
+    {"gearCostMultiplierPerLevel", AtLeast{&ABManager::gearCostMultiplierPerLevel, 0}},
     {"gearIncomesStartValue", &ABManager::gearIncomesStartValue},
-    {"incomeCostDifference", &ABManager::incomeCostDifference},
-    {"gearSpeedUpgradeCostDifference", &ABManager::gearSpeedUpgradeCostDifference},
+    {"incomeCostDifference", AtLeast{&ABManager::incomeCostDifference, 0}},
+    {"gearSpeedUpgradeCostDifference", AtLeast{&ABManager::gearSpeedUpgradeCostDifference, 0}},
     {"incomeMultiplierPerLevel", &ABManager::incomeMultiplierPerLevel},
     {"gearSpeedIncreasePerLevel", &ABManager::gearSpeedIncreasePerLevel},
     {"offlineEarningIncreasePerLevel", &ABManager::offlineEarningIncreasePerLevel},
 };
 
-constexpr std::string_view kComponentKeys[] = {"type", "enabled", "areaPricesStr",
-                                               "areaLvlRequirementsStr"};
+constexpr std::string_view kComponentKeys[] = {"type", "enabled"};
 
 template <class... Fns>
 struct Overloaded : Fns... {
@@ -81,37 +101,114 @@ struct Overloaded : Fns... {
 template <class... Fns>
 Overloaded(Fns...) -> Overloaded<Fns...>;
 
-template <class T>
-constexpr bool kIsList = false;
-template <class T>
-constexpr bool kIsList<ListField<T>> = true;
-
-bool IsList(const Field& field) {
-    return std::visit([](const auto& f) { return kIsList<std::decay_t<decltype(f)>>; }, field);
+// The key a field takes its template value under: a list's default text has a name of its own.
+std::string_view TemplateKey(const RemoteKey& remote) {
+    return std::visit(Overloaded{[&](const auto&) { return remote.name; },
+                                 []<class T>(const ListField<T>& list) { return list.textKey; }},
+                      remote.field);
 }
 
-// The list keys take their template text under the text field's own name.
 bool IsTemplateKey(std::string_view key) {
     for (std::string_view known : kComponentKeys) {
         if (key == known) return true;
     }
     for (const RemoteKey& remote : kRemoteKeys) {
-        if (key == remote.name) return !IsList(remote.field);
+        if (key == TemplateKey(remote)) return true;
     }
     return false;
 }
 
-// A list whose text does not parse keeps its previous entries, so no area shifts its price.
+std::string RequiredOf(int64_t minimum) {
+    return "whole number" + (minimum == 0 ? std::string(" from 0") : std::string());
+}
+
 template <class T>
-void ReadList(ABManager& config, std::string_view key, const ListField<T>& list) {
-    const std::string text = RemoteConfig::GetInstance().Get(key, config.*list.text);
-    if (std::optional<std::vector<T>> values = ParseWholeNumberList<T>(text)) {
-        config.*list.values = std::move(*values);
-        return;
-    }
-    engine::LogWarning(
-        "ABManager: \"" + std::string(key) + "\" text '" + text +
-        "' is not a comma-separated list of whole numbers; the list stays as it was");
+WholeNumberList<T> ParseList(std::string_view text, const ListField<T>& list,
+                             const std::vector<T>& defaults = {}) {
+    return ReadWholeNumberList<T>(text, defaults, list.minimum);
+}
+
+// What is wrong with the value a field holds; none when it is sound.
+std::optional<std::string> Problem(const ABManager& config, const Field& field) {
+    using Why = std::optional<std::string>;
+    return std::visit(Overloaded{[](const auto&) -> Why { return std::nullopt; },
+                                 [&](const AtLeast& f) -> Why {
+                                     if (config.*f.value >= f.minimum) return std::nullopt;
+                                     return "must be at least " + std::to_string(f.minimum);
+                                 },
+                                 [&](const PriceText& f) -> Why {
+                                     if (ParsePrice(config.*f.text)) return std::nullopt;
+                                     return std::string("must hold a 64-bit whole number from 0");
+                                 },
+                                 [&]<class T>(const ListField<T>& list) -> Why {
+                                     if (ParseList(config.*list.text, list).isWhole)
+                                         return std::nullopt;
+                                     return "must be a comma-separated list, each piece a " +
+                                            RequiredOf(list.minimum);
+                                 }},
+                      field);
+}
+
+// The getter of each type of field.
+float RemoteValue(const RemoteConfig& remote, std::string_view key, float def) {
+    return remote.GetFloat(key, def);
+}
+int32_t RemoteValue(const RemoteConfig& remote, std::string_view key, int32_t def) {
+    return remote.GetInt(key, def);
+}
+bool RemoteValue(const RemoteConfig& remote, std::string_view key, bool def) {
+    return remote.GetBool(key, def);
+}
+std::string RemoteValue(const RemoteConfig& remote, std::string_view key, const std::string& def) {
+    return remote.Get(key, def);
+}
+
+// Reads one key into its field. A value that would break its field is refused: the field keeps
+// what it had, and the refusal is returned.
+std::optional<std::string> ReadKey(ABManager& config, const RemoteKey& key) {
+    using Why = std::optional<std::string>;
+    const RemoteConfig& remote = RemoteConfig::GetInstance();
+    const std::string_view name = key.name;
+    return std::visit(
+        Overloaded{
+            [&]<class V>(V ABManager::*m) -> Why {
+                config.*m = RemoteValue(remote, name, config.*m);
+                return std::nullopt;
+            },
+            [&](const AtLeast& f) -> Why {
+                const int32_t read = RemoteValue(remote, name, config.*f.value);
+                if (read >= f.minimum) {
+                    config.*f.value = read;
+                    return std::nullopt;
+                }
+                return "value " + std::to_string(read) + " is below " + std::to_string(f.minimum) +
+                       "; it stays " + std::to_string(config.*f.value);
+            },
+            [&](const PriceText& f) -> Why {
+                std::string read = RemoteValue(remote, name, config.*f.text);
+                if (read == config.*f.text || ParsePrice(read)) {
+                    config.*f.text = std::move(read);
+                    return std::nullopt;
+                }
+                return "text '" + read + "' is no 64-bit whole number from 0; it stays '" +
+                       config.*f.text + "'";
+            },
+            // A bad or missing piece takes the default's piece of its place, so that no area
+            // shifts its price or loses it.
+            [&]<class T>(const ListField<T>& list) -> Why {
+                const std::string& builtIn = config.*list.text;
+                const std::string read = RemoteValue(remote, name, builtIn);
+                if (read == builtIn) {
+                    config.*list.values = ParseList(builtIn, list).entries;
+                    return std::nullopt;
+                }
+                WholeNumberList<T> parsed = ParseList(read, list, ParseList(builtIn, list).entries);
+                config.*list.values = std::move(parsed.entries);
+                if (parsed.isWhole) return std::nullopt;
+                return "text '" + read + "' has pieces that are no " + RequiredOf(list.minimum) +
+                       ", or too few; the default '" + builtIn + "' stands in piece by piece";
+            }},
+        key.field);
 }
 
 }  // namespace
@@ -121,13 +218,18 @@ void ABManager::Load(const engine::TemplateReader& values) {
         if (!IsTemplateKey(item.key())) values.Fail(item.key(), "is not a template value here");
     }
     for (const RemoteKey& remote : kRemoteKeys) {
+        const std::string_view key = TemplateKey(remote);
         std::visit(
-            Overloaded{[&](auto ABManager::*member) { values.Read(remote.name, this->*member); },
-                       []<class T>(const ListField<T>&) {}},
+            Overloaded{[&](auto ABManager::*m) { values.Read(key, this->*m); },
+                       [&](const AtLeast& f) { values.Read(key, this->*f.value); },
+                       [&](const PriceText& f) { values.Read(key, this->*f.text); },
+                       [&]<class T>(const ListField<T>& f) { values.Read(key, this->*f.text); }},
             remote.field);
+        if (!values.Raw().contains(key)) continue;
+        if (std::optional<std::string> problem = Problem(*this, remote.field)) {
+            values.Fail(key, *problem);
+        }
     }
-    values.Read("areaPricesStr", areaPricesStr);
-    values.Read("areaLvlRequirementsStr", areaLvlRequirementsStr);
 }
 
 void ABManager::Awake() {
@@ -137,16 +239,11 @@ void ABManager::Awake() {
 }
 
 void ABManager::RefreshData() {
-    const RemoteConfig& remote = RemoteConfig::GetInstance();
     for (const RemoteKey& key : kRemoteKeys) {
-        std::visit(
-            Overloaded{
-                [&](float ABManager::*m) { this->*m = remote.GetFloat(key.name, this->*m); },
-                [&](int32_t ABManager::*m) { this->*m = remote.GetInt(key.name, this->*m); },
-                [&](bool ABManager::*m) { this->*m = remote.GetBool(key.name, this->*m); },
-                [&](std::string ABManager::*m) { this->*m = remote.Get(key.name, this->*m); },
-                [&]<class T>(const ListField<T>& list) { ReadList(*this, key.name, list); }},
-            key.field);
+        std::optional<std::string> refusal = ReadKey(*this, key);
+        if (!refusal) continue;
+        std::string warning = "ABManager: remote \"" + std::string(key.name) + "\" " + *refusal;
+        if (_refusals.insert(warning).second) engine::LogWarning(warning);
     }
 }
 

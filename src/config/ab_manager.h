@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,18 @@ public:
     std::string areaLvlRequirementsStr;  // default text of "areaLvlRequirements"
 
     // Template values: any key of the table under its field's name, and the two list texts.
+    // A price text, a list text or a cost step that is no value of its kind fails the load.
     void Load(const engine::TemplateReader& values) override;
     void Awake() override;
 
-    // Reads every key once more, in table order; lists are parsed as they are read. A list
-    // text with a piece that is no whole number in range keeps the list as it was.
+    // Reads every key once more, in table order; lists are parsed as they are read. A remote
+    // price text that is no whole number from 0, or a cost step below 0, is refused and its
+    // field keeps what it had; a list piece that is no such number, or one the remote list
+    // lacks, takes the piece of its place in the default text. Each refusal is logged once.
     void RefreshData();
+
+private:
+    std::set<std::string> _refusals;  // warnings already given
 };
 
 }  // namespace Spindrel::Managers

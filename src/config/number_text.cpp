@@ -1,5 +1,6 @@
 #include "config/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -33,21 +34,37 @@ std::optional<T> ParseWholeNumber(std::string_view text) {
 }
 
 template <class T>
-std::optional<std::vector<T>> ParseWholeNumberList(std::string_view text) {
-    std::vector<T> values;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        const std::optional<T> value = ParseWholeNumber<T>(text.substr(0, comma));
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-        if (comma == std::string_view::npos) return values;
+WholeNumberList<T> ReadWholeNumberList(std::string_view text, const std::vector<T>& defaults,
+                                       T minimum) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t comma = text.find(','); comma != std::string_view::npos;
+         comma = text.find(',')) {
+        pieces.push_back(text.substr(0, comma));
         text.remove_prefix(comma + 1);
     }
+    pieces.push_back(text);
+
+    WholeNumberList<T> list;
+    for (std::size_t i = 0; i < std::max(pieces.size(), defaults.size()); ++i) {
+        std::optional<T> entry = i < pieces.size() ? ParseWholeNumber<T>(pieces[i]) : std::nullopt;
+        if (entry && *entry < minimum) entry.reset();
+        if (!entry) {
+            list.isWhole = false;
+            if (i >= defaults.size()) break;
+            entry = defaults[i];
+        }
+        list.entries.push_back(*entry);
+    }
+    return list;
 }
 
 template std::optional<int32_t> ParseWholeNumber<int32_t>(std::string_view);
 template std::optional<int64_t> ParseWholeNumber<int64_t>(std::string_view);
-template std::optional<std::vector<int32_t>> ParseWholeNumberList<int32_t>(std::string_view);
-template std::optional<std::vector<int64_t>> ParseWholeNumberList<int64_t>(std::string_view);
+template WholeNumberList<int32_t> ReadWholeNumberList<int32_t>(std::string_view,
+                                                               const std::vector<int32_t>&,
+                                                               int32_t);
+template WholeNumberList<int64_t> ReadWholeNumberList<int64_t>(std::string_view,
+                                                               const std::vector<int64_t>&,
+                                                               int64_t);
 
 }  // namespace Spindrel

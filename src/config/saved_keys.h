@@ -32,6 +32,7 @@ inline constexpr std::string_view kLanguage = "language";  // locale code of the
 inline constexpr std::string_view kPlayerName = "playerName";
 inline constexpr std::string_view kCurrentTime = "currentTime";
 inline constexpr std::string_view kLastLoginTime = "LAST_LOGIN_TIME";
+inline constexpr std::string_view kUnpaidOfflineMinutes = "unpaidOfflineMinutes";
 
 // Prefixes of the indexed families.
 inline constexpr std::string_view kGearsPerLevelCount = "gearsPerLevel_count";

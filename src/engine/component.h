@@ -27,6 +27,8 @@ public:
     bool enabled() const { return isEnabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Destroyed this frame; lookups no longer find it.
+    bool isPendingDestroy() const { return isPendingDestroy_; }
 
     // Full type name, namespaces included, of the concrete class.
     virtual std::string_view TypeName() const = 0;

@@ -20,6 +20,10 @@ void InputState::PointerUp(Vec2 position) {
     pendingWentUp_ = true;
 }
 
+void InputState::Scroll(float notches) {
+    pendingScroll_ += notches;
+}
+
 void InputState::BeginFrame() {
     position_ = pendingPosition_;
     isDown_ = pendingDown_;
@@ -27,6 +31,8 @@ void InputState::BeginFrame() {
     wentUp_ = pendingWentUp_;
     pendingWentDown_ = false;
     pendingWentUp_ = false;
+    scrollDelta_ = pendingScroll_;
+    pendingScroll_ = 0;
 }
 
 namespace {

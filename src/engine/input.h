@@ -12,6 +12,8 @@ public:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    // A turn of the mouse wheel, in notches; positive turns it away from the player (up).
+    void Scroll(float notches);
 
     // Called by the world at the start of every frame.
     void BeginFrame();
@@ -20,6 +22,7 @@ public:
     bool wentUp() const { return wentUp_; }
     bool isDown() const { return isDown_; }
     Vec2 position() const { return position_; }
+    float scrollDelta() const { return scrollDelta_; }  // notches turned since the last frame
 
     int screenWidth = 540;
     int screenHeight = 960;
@@ -33,6 +36,8 @@ private:
     bool pendingWentUp_ = false;
     bool wentDown_ = false;
     bool wentUp_ = false;
+    float pendingScroll_ = 0;
+    float scrollDelta_ = 0;
 };
 
 // Static reads of the current world's pointer, as game code expects them.

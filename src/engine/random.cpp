@@ -1,17 +1,25 @@
 #include "engine/random.h"
 
 namespace engine {
+namespace {
 
-std::mt19937_64& Random::Generator() {
-    static std::mt19937_64 generator(1);
-    return generator;
+// Keeps the looks stream apart from the play stream for every seed.
+constexpr uint64_t kLooksSalt = 0x9e3779b97f4a7c15ULL;
+
+}  // namespace
+
+std::mt19937_64& Random::Generator(Stream stream) {
+    static std::mt19937_64 play(1);
+    static std::mt19937_64 looks(1 ^ kLooksSalt);
+    return stream == Stream::looks ? looks : play;
 }
 
 void Random::Seed(uint64_t seed) {
-    Generator().seed(seed);
+    Generator(Stream::play).seed(seed);
+    Generator(Stream::looks).seed(seed ^ kLooksSalt);
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int Random::Range(int minInclusive, int maxExclusive, Stream stream) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Drawn by hand rather than with std::uniform_int_distribution, whose output differs
     // between standard libraries; saved runs must repeat everywhere.
@@ -19,17 +27,17 @@ int Random::Range(int minInclusive, int maxExclusive) {
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t draw;
     do {
-        draw = Generator()();
+        draw = Generator(stream)();
     } while (draw >= limit);
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(Generator()() >> 11) * 0x1.0p-53);
+float Random::Value(Stream stream) {
+    return static_cast<float>(static_cast<double>(Generator(stream)() >> 11) * 0x1.0p-53);
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+float Random::Range(float minInclusive, float maxInclusive, Stream stream) {
+    return minInclusive + (maxInclusive - minInclusive) * Value(stream);
 }
 
 }  // namespace engine

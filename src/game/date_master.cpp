@@ -1,10 +1,13 @@
 #include "game/date_master.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
 #include "engine/prefs.h"
+#include "game/offline_earnings_math.h"
 #include "platform/services.h"
 #include "ui/ui_manager.h"
 
@@ -21,7 +24,8 @@ const platform::WallClock* Clock() {
 
 void DateMaster::Awake() {
     Instance = this;
-    MeasureAbsence();
+    unpaidMinutes = std::max(PlayerPrefs::GetInt(SavedKeys::kUnpaidOfflineMinutes, 0), 0);
+    if (MeasureAbsence()) AddAbsenceToUnpaid();
 }
 
 void DateMaster::OnApplicationPause(bool paused) {
@@ -29,9 +33,7 @@ void DateMaster::OnApplicationPause(bool paused) {
         SaveNow();
         return;
     }
-    const bool isTutorialDone =
-        PlayerPrefs::GetInt(SavedKeys::kTutorialPhase, 0) > SavedKeys::kLastTutorialPhase;
-    if (!MeasureAbsence() || !isTutorialDone) return;
+    if (!MeasureAbsence() || !AddAbsenceToUnpaid()) return;
     if (Managers::UIManager* ui = Managers::UIManager::Instance.Get()) {
         StartCoroutine(ui->OpenOfflineEarningPopUp());
     }
@@ -58,6 +60,25 @@ bool DateMaster::MeasureAbsence() {
     if (!left) return false;
     difference = MicrosBetween(currentDate, *left);
     return true;
+}
+
+void DateMaster::MarkPaid(int32_t minutes) {
+    SetUnpaid(unpaidMinutes - std::clamp(minutes, 0, unpaidMinutes));
+}
+
+bool DateMaster::AddAbsenceToUnpaid() {
+    const bool isTutorialDone =
+        PlayerPrefs::GetInt(SavedKeys::kTutorialPhase, 0) > SavedKeys::kLastTutorialPhase;
+    if (!isTutorialDone) return false;
+    const int32_t room = std::numeric_limits<int32_t>::max() - unpaidMinutes;
+    SetUnpaid(unpaidMinutes + std::min(PayingMinutes(difference), room));
+    return true;
+}
+
+void DateMaster::SetUnpaid(int32_t minutes) {
+    if (minutes == unpaidMinutes) return;
+    unpaidMinutes = minutes;
+    PlayerPrefs::SetInt(SavedKeys::kUnpaidOfflineMinutes, minutes);
 }
 
 void DateMaster::SaveNow() {

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/visual/audio_listener.h"
 #include "engine/world.h"
 #include "game/camera_controller.h"
 #include "game/level_helper.h"
@@ -85,7 +86,7 @@ bool LevelManager::CreateLevelRoot() {
 
 void LevelManager::Update() {
     const double now = engine::Time::time();
-    if (engine::Input::GetMouseButtonDown(0) && !isInMenu) {
+    if (engine::Input::GetMouseButtonDown(0) && !isInMenu()) {
         HapticManager::PlayHaptic(HapticManager::HapticType::soft);
         isPressedScreen = true;
         _lastTime = now;
@@ -97,10 +98,19 @@ void LevelManager::Update() {
     }
 }
 
+void LevelManager::OpenPanel(const engine::Object& panel) {
+    if (LevelManager* levelManager = Instance()) levelManager->_openPanels.Open(panel);
+}
+
+void LevelManager::ClosePanel(const engine::Object& panel) {
+    if (LevelManager* levelManager = Instance()) levelManager->_openPanels.Close(panel);
+}
+
 void LevelManager::AssignSettings() {
     isVibration = engine::PlayerPrefs::GetInt(SavedKeys::kIsVibration, 1) == 1;
     isAudio = engine::PlayerPrefs::GetInt(SavedKeys::kIsAudio, 1) == 1;
     language = engine::PlayerPrefs::GetString(SavedKeys::kLanguage, "zh");
+    engine::AudioListener::isMuted = !isAudio;  // every sound of the game, not only the clicks
 }
 
 void LevelManager::GameStart() {

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "game/menu_panels.h"
 
 namespace Spindrel {
 class CameraController;
@@ -18,12 +19,14 @@ namespace Spindrel::Managers {
 // The game scene's start-up (it creates the level root on its first frame) and the play flags
 // that the rest of the game tests; every frame it turns screen presses into the tap boost. It
 // also moves the player between the two boards and loads the scene again.
+//
+// Every panel and pop-up calls OpenPanel when it opens and ClosePanel when it closes, with the
+// same object of its own both times; the menu flag is true while any is open.
 class LevelManager : public Core::Patterns::Creational::Singleton<LevelManager> {
 public:
     engine::Handle<LevelHelper> currentLevelHelper;
     bool isGamePlayable = true;
     bool isGameFinished = false;
-    bool isInMenu = false;
     bool isPressedScreen = false;  // the tap boost is on
     bool isIncomeOfferGained = false;
     float speedMultiplier = 1;  // factor of the tap boost
@@ -43,7 +46,13 @@ public:
     void Start() override;
     void Update() override;
 
-    // Reads the sound and vibration settings; only a saved 1 is on.
+    static void OpenPanel(const engine::Object& panel);
+    static void ClosePanel(const engine::Object& panel);
+    // A panel or pop-up is open: presses then count neither as taps nor as board presses.
+    bool isInMenu() const { return _openPanels.IsAnyOpen(); }
+
+    // Reads the sound and vibration settings (only a saved 1 is on) and mutes or unmutes the
+    // game's sounds.
     void AssignSettings();
     // The analytics level start with the saved milestone level.
     void GameStart();
@@ -69,6 +78,7 @@ private:
     int32_t _levelIndex = 1;
     double _lastTime = 0;  // game time of the last counted press
     engine::Handle<CameraController> _cam;
+    MenuPanels _openPanels;
 };
 
 }  // namespace Spindrel::Managers

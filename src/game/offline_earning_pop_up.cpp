@@ -34,15 +34,6 @@ int64_t BestGearIncome(const ScoreManager& score) {
     return incomes[static_cast<std::size_t>(level)];
 }
 
-void SetInMenu(bool value) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = value;
-}
-
-void Pay(double amount) {
-    if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(amount);
-    PlaySoundEffect(SoundClips::kOffline);
-}
-
 }  // namespace
 
 void OfflineEarningPopUp::Load(const engine::TemplateReader& values) {
@@ -62,9 +53,9 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score) return;
     const DateMaster* dates = DateMaster::Instance.Get();
-    const int64_t awayMicros = dates ? dates->difference : 0;
+    offeredMinutes = dates ? dates->unpaidMinutes : 0;
     const OfflineEarning earning =
-        ComputeOfflineEarning({awayMicros, score->offlineEarningIncreasePerLevel,
+        ComputeOfflineEarning({offeredMinutes, score->offlineEarningIncreasePerLevel,
                                score->offlineEarningLevel, BestGearIncome(*score)});
     amount = earning.amount;
     intAmount = earning.intAmount;
@@ -73,11 +64,11 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
     const ABManager* config = ABManager::instance.Get();
     const float minMinutes = config ? config->offlineEarningMinShowUpTime : 0;
     engine::GameObject* root = Root();
-    if (!root || !IsOfflineEarningOffered(intAmount, awayMicros, minMinutes)) {
-        PayAtOnce();
+    if (!root || !IsOfflineEarningOffered(intAmount, offeredMinutes, minMinutes)) {
+        OnlyValuePressed();
         return;
     }
-    SetInMenu(true);
+    LevelManager::OpenPanel(*this);
     root->SetActive(true);
     if (OfflineEarningGetOnlyButton* getOnly = offlineEarningGetOnlyButtonSc.Get()) {
         getOnly->AssignValue(intAmount);
@@ -88,19 +79,9 @@ void OfflineEarningPopUp::OfflineEarningPopUpOpen() {
         StartCoroutine(ShowGetOnlyButtonLater(config ? config->rewardedWaitTextTime : 0));
 }
 
-// Closing what is not open would clear the menu flag of a panel that is, so a small amount
-// with the pop-up closed is only paid.
-void OfflineEarningPopUp::PayAtOnce() {
-    const engine::GameObject* root = Root();
-    if (root && root->activeSelf()) {
-        OnlyValuePressed();
-    } else {
-        Pay(intAmount);
-    }
-}
-
 void OfflineEarningPopUp::OnRewardedButtonTapped() {
     lastIntAmount = intAmount;
+    lastOfferedMinutes = offeredMinutes;
     StartRewardedFlow(*this, kSource);
 }
 
@@ -109,13 +90,24 @@ void OfflineEarningPopUp::OnRewardedComplete(platform::BrindleRewardedAdResult r
 }
 
 void OfflineEarningPopUp::OnClaimPressed() {
-    Pay(3.0 * lastIntAmount);
-    Close();
+    PayFor(3.0 * lastIntAmount, lastOfferedMinutes);
 }
 
 void OfflineEarningPopUp::OnlyValuePressed() {
-    Pay(intAmount);
-    Close();
+    PayFor(intAmount, offeredMinutes);
+}
+
+// An absence that came while the advert played is still unpaid after the claim.
+void OfflineEarningPopUp::PayFor(double money, int32_t minutes) {
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(money);
+    PlaySoundEffect(SoundClips::kOffline);
+    DateMaster* dates = DateMaster::Instance.Get();
+    if (dates) dates->MarkPaid(minutes);
+    if (dates && dates->unpaidMinutes > 0) {
+        OfflineEarningPopUpOpen();
+    } else {
+        Close();
+    }
 }
 
 engine::Routine OfflineEarningPopUp::ShowGetOnlyButtonLater(float waitSeconds) {
@@ -131,7 +123,7 @@ engine::GameObject* OfflineEarningPopUp::Root() const {
 }
 
 void OfflineEarningPopUp::Close() {
-    SetInMenu(false);
+    LevelManager::ClosePanel(*this);
     if (engine::GameObject* root = Root()) root->SetActive(false);
 }
 

@@ -7,22 +7,21 @@
 namespace Spindrel {
 namespace {
 
-constexpr float kMaxHours = 3;
+constexpr int64_t kMaxMinutes = 180;  // 3 h
 constexpr float kMaxPercentage = 30;
 constexpr int32_t kMinOfferedAmount = 100;
 constexpr int64_t kMicrosPerMinute = 60'000'000;
 
-int64_t WholeMinutes(int64_t awayMicros) {
-    return awayMicros / kMicrosPerMinute;
-}
-
 }  // namespace
 
-float OfflineHours(int64_t awayMicros) {
-    const int64_t minutes = WholeMinutes(awayMicros);
+int32_t PayingMinutes(int64_t awayMicros) {
+    return static_cast<int32_t>(std::clamp(awayMicros / kMicrosPerMinute, int64_t{0}, kMaxMinutes));
+}
+
+float OfflineHours(int32_t minutes) {
     if (minutes <= 0) return 0;
-    const float hours = static_cast<float>(minutes / 60) + static_cast<float>(minutes % 60) / 60;
-    return std::min(hours, kMaxHours);
+    const int32_t wholeHours = minutes / 60;
+    return static_cast<float>(wholeHours) + static_cast<float>(minutes % 60) / 60;
 }
 
 float OfflinePercentage(float increasePerLevel, int32_t offlineEarningLevel) {
@@ -45,13 +44,12 @@ int32_t RoundOfflineAmount(float amount) {
 OfflineEarning ComputeOfflineEarning(const OfflineEarningInputs& inputs) {
     const float percentage = OfflinePercentage(inputs.increasePerLevel, inputs.offlineEarningLevel);
     const float hourlyShare = percentage * 3600 / 100 * static_cast<float>(inputs.gearIncome);
-    const float amount = OfflineHours(inputs.awayMicros) * hourlyShare;
+    const float amount = OfflineHours(inputs.unpaidMinutes) * hourlyShare;
     return {amount, RoundOfflineAmount(amount)};
 }
 
-bool IsOfflineEarningOffered(int32_t intAmount, int64_t awayMicros, float minShowUpMinutes) {
-    return intAmount >= kMinOfferedAmount &&
-           static_cast<double>(WholeMinutes(awayMicros)) >= minShowUpMinutes;
+bool IsOfflineEarningOffered(int32_t intAmount, int32_t unpaidMinutes, float minShowUpMinutes) {
+    return intAmount >= kMinOfferedAmount && static_cast<double>(unpaidMinutes) >= minShowUpMinutes;
 }
 
 }  // namespace Spindrel

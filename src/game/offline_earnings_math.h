@@ -10,9 +10,12 @@ struct OfflineEarning {
     int32_t intAmount = 0;
 };
 
-// Hours away that pay: the whole time away in hours and minutes (days included, seconds
-// dropped), at most 3; 0 when the clock was moved back.
-float OfflineHours(int64_t awayMicros);
+// Minutes of one absence that pay: its whole minutes (days included, seconds dropped), at most
+// 3 hours; 0 when the clock was moved back.
+int32_t PayingMinutes(int64_t awayMicros);
+
+// `minutes` as hours: the whole hours plus the minutes left over / 60.
+float OfflineHours(int32_t minutes);
 
 // The offline share in percent: `increasePerLevel` × (`offlineEarningLevel` + 1), kept within
 // 0 to 30.
@@ -22,17 +25,17 @@ float OfflinePercentage(float increasePerLevel, int32_t offlineEarningLevel);
 int32_t RoundOfflineAmount(float amount);
 
 struct OfflineEarningInputs {
-    int64_t awayMicros = 0;      // time away; negative when the clock was moved back
+    int32_t unpaidMinutes = 0;   // paying minutes of the absences not paid yet
     float increasePerLevel = 0;  // the offline percentage per offline-earning level
     int32_t offlineEarningLevel = 0;
     int64_t gearIncome = 0;  // the economy table's income of the best gear reached
 };
 
-// The offline share of one hour of the gear income, for each paying hour of the time away.
+// The offline share of one hour of the gear income, for each unpaid hour.
 OfflineEarning ComputeOfflineEarning(const OfflineEarningInputs& inputs);
 
-// Whether the pop-up offers the amount (else it is paid at once): 100 or more, after an
-// absence of at least `minShowUpMinutes` whole minutes.
-bool IsOfflineEarningOffered(int32_t intAmount, int64_t awayMicros, float minShowUpMinutes);
+// Whether the pop-up offers the amount (else it is paid at once): 100 or more, for at least
+// `minShowUpMinutes` unpaid minutes.
+bool IsOfflineEarningOffered(int32_t intAmount, int32_t unpaidMinutes, float minShowUpMinutes);
 
 }  // namespace Spindrel

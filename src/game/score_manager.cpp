@@ -1,5 +1,6 @@
 #include "game/score_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,8 +82,9 @@ const Board kBoards[] = {
     {&ScoreManager::maxGearLevelLv2, &ScoreManager::maxGearLevel, Keys::kMaxGearLevelLv2},
 };
 
+// Neither amount is ever below 0, so a saved text below 0 reads as 0, as an unreadable one does.
 double SavedMoney(std::string_view key) {
-    return ParseMoneyText(PlayerPrefs::GetString(key, "0")).value_or(0);
+    return std::max(ParseMoneyText(PlayerPrefs::GetString(key, "0")).value_or(0), 0.0);
 }
 
 void SaveMoney(std::string_view key, double amount) {

@@ -12,6 +12,7 @@ namespace Spindrel {
 class ExpandArea;
 class LevelHelper;
 class LockedArea;
+class MultiplierParent;
 class OutsideGear;
 }  // namespace Spindrel
 
@@ -84,8 +85,12 @@ public:
     void AssignTessalyLevel();
     // New economy: the three per-level percentages come from the economy manager.
     void GetCostsFromEconomyManager();
-    // The multiplier lines fill this in.
-    void CheckLineMultipliers() {}
+    // Multiplier lines. Re-checks the fullness of every line of the level root from line 1
+    // on, with its full effect; line 0 is left as its first frame made it.
+    void CheckLineMultipliers();
+    // Records the opening of a line under its position in the level root's list and saves
+    // every line flag; a line not in the list changes no flag.
+    void UnlockMultiplierArea(const MultiplierParent& multiplierArea);
 
     // Areas. Records the opening of an area under its position in the level root's list and
     // saves every flag of that family; an area not in the list changes no flag.

@@ -5,6 +5,7 @@
 
 #include "board/expand_area.h"
 #include "board/locked_area.h"
+#include "coins/multiplier_parent.h"
 #include "config/saved_keys.h"
 #include "engine/prefs.h"
 #include "game/level_helper.h"
@@ -52,6 +53,20 @@ void ScoreManager::UnlockExpandArea(const ExpandArea& expandArea) {
     const LevelHelper* level = LevelRoot();
     RecordOpening(expandArea, Listed(level ? &level->expandAreas : nullptr), isExpandAreaUnlocked,
                   SavedKeys::kIsExpandAreaUnlocked);
+}
+
+void ScoreManager::UnlockMultiplierArea(const MultiplierParent& multiplierArea) {
+    const LevelHelper* level = LevelRoot();
+    RecordOpening(multiplierArea, Listed(level ? &level->multiplierParents : nullptr),
+                  isMultiplierAreaUnlocked, SavedKeys::kIsMultiplierAreaUnlocked);
+}
+
+void ScoreManager::CheckLineMultipliers() {
+    const LevelHelper* level = LevelRoot();
+    if (!level) return;
+    for (std::size_t i = 1; i < level->multiplierParents.size(); ++i) {
+        if (MultiplierParent* line = level->multiplierParents[i].Get()) line->CheckLineIsFull(true);
+    }
 }
 
 void ScoreManager::CheckLockedAreasAreUnlockable() {

@@ -182,7 +182,7 @@ bool ScoreManager::CheckIsThereAPlaceInGearPlaces() const {
 void ScoreManager::AddNewGear(bool isFree, int32_t level, int32_t buttonIndex) {
     const bool hasPlace = CheckIsThereAPlaceInGearPlaces();
     const LevelManager* levelManager = LevelManager::Instance();
-    if (hasPlace && !(levelManager && levelManager->isInMenu)) {
+    if (hasPlace && !(levelManager && levelManager->isInMenu())) {
         if (!PutInFreeSlot(*this, isFree, level, buttonIndex)) return;
     } else {
         if (!isFree || level < kLowestReplacingLevel || hasPlace) return;

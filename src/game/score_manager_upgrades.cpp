@@ -34,7 +34,8 @@ constexpr Upgrade kOfflineEarning{&ScoreManager::offlineEarningLevel,
                                   "offline_earning"};
 
 // Entry n - 1 of a table of n is never charged: the level it would buy has no price of its
-// own. A level below 0 (a damaged save) is treated as the top too.
+// own. A level below 0 (a damaged save) is treated as the top too, and so is an entry below 0,
+// which would pay the buyer.
 int64_t Price(const ScoreManager& score, const Upgrade& upgrade) {
     const LevelHelper* root = ScoreManager::LevelRoot();
     if (!root) return 0;
@@ -43,7 +44,8 @@ int64_t Price(const ScoreManager& score, const Upgrade& upgrade) {
     if (level < 0 || level > static_cast<int64_t>(costs.size()) - 2) {
         return ScoreManager::kTopUpgradePrice;
     }
-    return costs[static_cast<std::size_t>(level)];
+    const int64_t price = costs[static_cast<std::size_t>(level)];
+    return price < 0 ? ScoreManager::kTopUpgradePrice : price;
 }
 
 // Charges the price and reports it; false when the upgrade cannot be bought now. The top

@@ -1,12 +1,10 @@
 #include "platform/json_remote_config.h"
 
-#include <cfloat>
-#include <cmath>
 #include <fstream>
-#include <limits>
 #include <utility>
 
 #include "engine/log.h"
+#include "platform/remote_value.h"
 
 namespace platform {
 
@@ -39,49 +37,50 @@ JsonRemoteConfig JsonRemoteConfig::FromFile(const std::filesystem::path& path) {
     return {};
 }
 
-const nlohmann::json* JsonRemoteConfig::Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &*it;
+namespace {
+
+constexpr std::size_t kShownLength = 60;
+
+std::string Shown(const nlohmann::json& value) {
+    std::string text = value.dump();
+    if (text.size() > kShownLength) text = text.substr(0, kShownLength) + "...";
+    return text;
+}
+
+}  // namespace
+
+template <class T>
+T JsonRemoteConfig::Read(std::string_view key, T def, Convert<T> convert,
+                         std::string_view asked) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (std::optional<T> value = convert(*it)) return *value;
+    if (warnedKeys_.emplace(key).second) {
+        engine::LogWarning("remote value \"" + std::string(key) + "\" holds " + Shown(*it) +
+                           ", which is not " + std::string(asked) + "; it is ignored");
+    }
+    return def;
 }
 
 std::string JsonRemoteConfig::GetString(std::string_view key, std::string_view def) const {
-    const nlohmann::json* value = Find(key);
-    return value && value->is_string() ? value->get<std::string>() : std::string(def);
+    return Read<std::string>(key, std::string(def), RemoteText, "a text or a whole number");
 }
 
 int32_t JsonRemoteConfig::GetInt(std::string_view key, int32_t def) const {
-    const nlohmann::json* value = Find(key);
-    if (!value || !value->is_number()) return def;
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    if (value->is_number_unsigned()) {
-        auto number = value->get<uint64_t>();
-        return number <= static_cast<uint64_t>(kMax) ? static_cast<int32_t>(number) : def;
-    }
-    if (value->is_number_integer()) {
-        auto number = value->get<int64_t>();
-        return number >= kMin && number <= kMax ? static_cast<int32_t>(number) : def;
-    }
-    double number = value->get<double>();
-    bool isWhole = std::trunc(number) == number && number >= kMin && number <= kMax;
-    return isWhole ? static_cast<int32_t>(number) : def;
+    return Read<int32_t>(key, def, RemoteInt, "a 32-bit whole number");
 }
 
 bool JsonRemoteConfig::GetBool(std::string_view key, bool def) const {
-    const nlohmann::json* value = Find(key);
-    return value && value->is_boolean() ? value->get<bool>() : def;
+    return Read<bool>(key, def, RemoteBool, "true, false, 1 or 0");
 }
 
-// A number beyond the range of a float counts as a value of another type.
 float JsonRemoteConfig::GetFloat(std::string_view key, float def) const {
-    const nlohmann::json* value = Find(key);
-    if (!value || !value->is_number()) return def;
-    double number = value->get<double>();
-    return std::fabs(number) <= FLT_MAX ? static_cast<float>(number) : def;
+    return Read<float>(key, def, RemoteFloat, "a number in float range");
 }
 
 void JsonRemoteConfig::Set(std::string_view key, nlohmann::json value) {
     values_[std::string(key)] = std::move(value);
+    if (auto it = warnedKeys_.find(key); it != warnedKeys_.end()) warnedKeys_.erase(it);
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -8,8 +12,9 @@
 
 namespace platform {
 
-// Remote values held in one JSON object. A getter answers only for a value of its own type
-// (GetInt also for an exact whole number in range); for anything else it gives `def`.
+// Remote values held in one JSON object. A value of another type than the getter's is converted
+// where its meaning is plain (remote_value.h); any other gives `def` and one warning naming the
+// key, until the key is set again.
 class JsonRemoteConfig : public RemoteConfigSource {
 public:
     JsonRemoteConfig() = default;
@@ -29,9 +34,14 @@ public:
     const nlohmann::json& Values() const { return values_; }
 
 private:
-    const nlohmann::json* Find(std::string_view key) const;
+    template <class T>
+    using Convert = std::optional<T> (*)(const nlohmann::json&);
+
+    template <class T>
+    T Read(std::string_view key, T def, Convert<T> convert, std::string_view asked) const;
 
     nlohmann::json values_ = nlohmann::json::object();
+    mutable std::set<std::string, std::less<>> warnedKeys_;
 };
 
 }  // namespace platform

@@ -38,8 +38,8 @@ public:
 
 // ---- remote configuration --------------------------------------------------------------
 
-// Values the publisher may tune; every getter gives `def` for a missing key or a value of
-// another type.
+// Values the publisher may tune; every getter gives `def` for a missing key, and for a value of
+// another type unless its meaning as the asked type is plain.
 class RemoteConfigSource {
 public:
     virtual ~RemoteConfigSource() = default;

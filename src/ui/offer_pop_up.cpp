@@ -11,10 +11,6 @@
 namespace Spindrel {
 namespace {
 
-void SetInMenu(bool value) {
-    if (auto* levelManager = Managers::LevelManager::Instance()) levelManager->isInMenu = value;
-}
-
 float NoThanksWait() {
     const Managers::ABManager* config = Managers::ABManager::instance.Get();
     return config ? config->rewardedWaitTextTime : 0;
@@ -59,7 +55,7 @@ bool OfferPopUp::IsOpen() const {
 }
 
 void OfferPopUp::Show() {
-    SetInMenu(true);
+    Managers::LevelManager::OpenPanel(*this);
     if (engine::GameObject* root = Root()) root->SetActive(true);
     if (engine::GameObject* noThanks = NoThanksButton()) noThanks->SetActive(false);
     StopCoroutine(_noThanksTimer);
@@ -82,7 +78,7 @@ engine::Routine OfferPopUp::ShowNoThanksLater(float waitSeconds) {
 }
 
 void OfferPopUp::Close() {
-    SetInMenu(false);
+    Managers::LevelManager::ClosePanel(*this);
     if (engine::GameObject* root = Root()) root->SetActive(false);
 }
 

@@ -29,9 +29,9 @@ public:
     void OnRewardedButtonTapped();
     // Failed or skipped leave the pop-up open; finished claims.
     void OnRewardedComplete(platform::BrindleRewardedAdResult result);
-    // Grants the reward, clears the menu flag and hides the root.
+    // Grants the reward and closes.
     void OnClaimPressed();
-    // Declines, clears the menu flag and hides the root.
+    // Declines and closes.
     void NoThanksPressed();
 
     // The fixed text that names the pop-up in the advert events.
@@ -44,7 +44,7 @@ protected:
     virtual void Decline() {}
     virtual engine::GameObject* NoThanksButton() const = 0;
 
-    // Sets the menu flag, shows the root with the no-thanks button hidden, and starts the
+    // Opens as a menu panel: shows the root with the no-thanks button hidden, and starts the
     // no-thanks timer.
     void Show();
     // The once-only offers: their flag is saved as shown on opening, not on answering.

@@ -167,10 +167,6 @@ void SetPressable(const UIManager::ButtonRef& button, bool isPressable) {
     if (engine::Button* found = button.Get()) found->isInteractable = isPressable;
 }
 
-void SetInMenu(bool isInMenu) {
-    if (LevelManager* levelManager = LevelManager::Instance()) levelManager->isInMenu = isInMenu;
-}
-
 // The economy table's income of the best gear reached on board 1; 0 outside the table.
 float BestGearIncome(const ScoreManager& score) {
     const LevelHelper* root = ScoreManager::LevelRoot();
@@ -208,13 +204,16 @@ void ShowForBoard(const UIManager::ObjectRef& board1, const UIManager::ObjectRef
 
 void UIManager::Load(const engine::TemplateReader& values) {
     for (const auto& [key, value] : values.Raw().items()) {
-        if (!IsKnownKey(key) && !IsOfferKey(key)) values.Fail(key, "is no field of UIManager");
+        if (!IsKnownKey(key) && !IsOfferKey(key) && !IsPanelKey(key)) {
+            values.Fail(key, "is no field of UIManager");
+        }
     }
     ReadFields(values, *this, kLabelFields);
     ReadFields(values, *this, kButtonFields);
     ReadFields(values, *this, kObjectFields);
     ReadFields(values, *this, kCameraFields);
     LoadOffers(values);
+    LoadPanels(values);
 }
 
 void UIManager::Awake() {
@@ -371,7 +370,7 @@ void UIManager::ChangeUpMenuActivity() {
         CloseUpMenu();
         return;
     }
-    SetInMenu(true);
+    LevelManager::OpenPanel(*upMenu);
     Show(upMenu, true);
     ChangeMenuLevels();
     UpdateIncrementals();
@@ -379,7 +378,7 @@ void UIManager::ChangeUpMenuActivity() {
 
 void UIManager::CloseUpMenu() {
     Show(upMenu, false);
-    SetInMenu(false);
+    if (upMenu) LevelManager::ClosePanel(*upMenu);
 }
 
 void UIManager::ChangeButtonsActivities() {

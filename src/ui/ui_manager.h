@@ -13,6 +13,8 @@
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "ui/buttons/gear_button.h"
 
 namespace Spindrel {
@@ -85,8 +87,16 @@ public:
     engine::Handle<IncomeOfferPopUp> incomeOfferPopUpSc;
     engine::Handle<AutoClickerOfferPopUp> autoClickerOfferPopUpSc;
     ObjectRef settingsParent;
-    ObjectRef offlineEarningParent;  // holds the offline-earnings pop-up
-    bool _isUpgradeAB = false;       // the icon variant of the upgrade menu
+    engine::Handle<engine::Toggle> audioToggle;
+    engine::Handle<engine::Toggle> vibrationToggle;
+    ObjectRef leaderBoardParent;  // hidden by moving it sideways, not by deactivating it
+    engine::Handle<engine::RectTransform> leaderBoardContent;  // the scrolled list of rows
+    ObjectRef leaderBoardButton;
+    LabelRef leaderBoardButtonRankText;
+    ObjectRef changeNamePopUp;
+    LabelRef changeNameTabPlayerName;  // the current name, shown in the pop-up
+    ObjectRef offlineEarningParent;    // holds the offline-earnings pop-up
+    bool _isUpgradeAB = false;         // the icon variant of the upgrade menu
     ObjectRef nextLevelButton;
     ObjectRef firstLevelButton;
     ObjectRef fakeNextLevelButton;
@@ -159,14 +169,28 @@ public:
     engine::Routine WaitLastInterstitialIncomeFirst();
     engine::Routine WaitLastInterstitialAutoClickerFirst();
 
-    // Settings and offline earnings, filled in with their features.
-    void AssignToggleValues() {}
     engine::Routine OpenOfflineEarningPopUp();
+
+    // Opens the settings panel, or closes it when it is open.
+    void ChangeVisibilityOfSettings();
+    // The two switches show the level manager's sound and vibration settings.
+    void AssignToggleValues();
+
+    // Opens the leaderboard scrolled to the player's row with new sums, or closes it.
+    void ChangeVisibilityOfLeaderBoard();
+    bool IsLeaderBoardShown() const;
+    // The rank button's label: "#" and the player's row index.
+    void UpdatePlayerRankOnLeaderBoardRankButton(int32_t value);
+    // Shows or hides the name pop-up with the current name, and refills the board's sums.
+    void ChangeActivityOfChangeNamePopUp(bool value);
 
 private:
     // The offer fields among the template values.
     static bool IsOfferKey(std::string_view key);
     void LoadOffers(const engine::TemplateReader& values);
+    // The fields of the leaderboard and the settings among the template values.
+    static bool IsPanelKey(std::string_view key);
+    void LoadPanels(const engine::TemplateReader& values);
 
     // Stops the hint routine running now, if any, and starts the current step's.
     void RestartTutorialHint();

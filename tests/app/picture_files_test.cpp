@@ -82,6 +82,20 @@ void CollectNames(const nlohmann::json& node, std::set<std::string>& out) {
     }
 }
 
+// A field such as "lockedIcon" may name an object of its own file ("LockedIcon") rather than
+// a picture.
+void CollectObjectNames(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_array()) {
+        for (const auto& item : node)
+            CollectObjectNames(item, out);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (auto name = node.find("name"); name != node.end() && name->is_string()) out.insert(*name);
+    for (const auto& [key, value] : node.items())
+        CollectObjectNames(value, out);
+}
+
 // Every picture name the scenes, the level templates and the object templates use.
 std::set<std::string> NamesInAssets() {
     std::set<std::string> names;
@@ -90,7 +104,14 @@ std::set<std::string> NamesInAssets() {
         for (const auto& entry : fs::directory_iterator(root / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
-            CollectNames(nlohmann::json::parse(in), names);
+            const nlohmann::json file = nlohmann::json::parse(in);
+            std::set<std::string> fileNames;
+            CollectNames(file, fileNames);
+            std::set<std::string> objects;
+            CollectObjectNames(file, objects);
+            for (const std::string& name : fileNames) {
+                if (!objects.contains(name)) names.insert(name);
+            }
         }
     }
     return names;

@@ -100,5 +100,42 @@ TEST_F(LevelTest, ABoughtBoardTwoIsOnlyAMoveAfterAReload) {
     EXPECT_EQ(CountEvents("map_unlocked"), 0);
 }
 
+struct BadLevelPriceCase {
+    const char* name;
+    nlohmann::json value;
+};
+
+void PrintTo(const BadLevelPriceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadLevelPriceTest : public LevelTest,
+                          public ::testing::WithParamInterface<BadLevelPriceCase> {};
+
+// A remote price that is no whole number from 0 leaves board 2 at its built-in 60000; even a
+// press on a button made pressable finds the wallet short.
+TEST_P(BadLevelPriceTest, BoardTwoKeepsItsBuiltInPrice) {
+    prefs.SetInt("tutorialPhase", 7);
+    prefs.SetString("money", "100");
+    remote.Set("nextLevelCost", GetParam().value);
+    StartWithBoard({});
+    EXPECT_EQ(LabelAt(std::string(kNextLevelButton) + "/CostText").text, "60K");
+    Object(kNextLevelButton).GetComponent<engine::Button>()->isInteractable = true;
+    analytics.Clear();
+    TapOn(kNextLevelButton);
+
+    EXPECT_EQ(Score().isNextLevelUnlocked, 0);
+    EXPECT_EQ(Score().currentLevel, 1);
+    EXPECT_EQ(Score().money, 100);
+    EXPECT_EQ(CountEvents("map_unlocked"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Remote, BadLevelPriceTest,
+                         ::testing::Values(BadLevelPriceCase{"Negative", "-5"},
+                                           BadLevelPriceCase{"NegativeNumber", -5},
+                                           BadLevelPriceCase{"ThousandsSeparator", "60,000"},
+                                           BadLevelPriceCase{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace BoardTests

@@ -25,7 +25,8 @@ TEST_P(PressTest, AGearFollowsOnlyAPressBeyondTheThreshold) {
     Spindrel::OutsideGear* gear = GearIn(WaitingSlot(0));
     ASSERT_NE(gear, nullptr);
     gear->isCantMove = c.isCantMove;
-    Levels().isInMenu = c.isInMenu;
+    const engine::GameObject& menu = *world.Find("Canvas/UpgradeMenu");
+    if (c.isInMenu) Spindrel::Managers::LevelManager::OpenPanel(menu);
     const engine::Vec3 home = gear->transform().position();
     const float threshold = static_cast<float>(engine::Screen::width() / 100);
 
@@ -37,7 +38,7 @@ TEST_P(PressTest, AGearFollowsOnlyAPressBeyondTheThreshold) {
 
     EXPECT_EQ(Selection().isSwerving, c.isFollowing);
     EXPECT_EQ(engine::Distance(gear->transform().position(), home) > 0.01f, c.isFollowing);
-    Levels().isInMenu = false;
+    Spindrel::Managers::LevelManager::ClosePanel(menu);
     ReleaseAndSettle();
     ExpectAtRestIn(*gear, WaitingSlot(0));
     EXPECT_EQ(Selection().holdingObject, nullptr);

@@ -298,7 +298,7 @@ TEST_F(GearBuyingTest, AGearForAFullOtherBoardIsRefused) {
 TEST_F(GearBuyingTest, NoGearIsBoughtOrGivenWhileAMenuIsOpen) {
     prefs.SetString("money", "500");
     StartAfterTutorial();
-    LevelManager::Instance()->isInMenu = true;
+    LevelManager::OpenPanel(*world.Find("Canvas/UpgradeMenu"));
     Score().AddNewGear(false, 1, kBoardOne);
     Score().AddNewGear(true, 4, kBoardOne);  // a slot is free, so nothing is replaced either
     EXPECT_EQ(WaitingLevels(kBoardOne), (std::vector<int>{0, 0, 0}));

@@ -20,20 +20,35 @@ constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
 TEST(OfflineEarningsMathTest, TheWholeTimeAwayPaysUpToThreeHours) {
     struct Case {
         int64_t away;
-        float hours;
+        int32_t minutes;
     };
     const Case cases[] = {
-        {2 * kHour + 59 * kMinute, 2 + 59 / 60.0f},
-        {5 * kHour, 3},
-        {kDay + 10 * kMinute, 3},                     // days count
-        {kHour + 30 * kMinute + 45 * kSecond, 1.5f},  // seconds are dropped
+        {2 * kHour + 59 * kMinute, 179},
+        {5 * kHour, 180},
+        {kDay + 10 * kMinute, 180},                 // days count
+        {kHour + 30 * kMinute + 45 * kSecond, 90},  // seconds are dropped
         {59 * kSecond, 0},
         {0, 0},
         {-2 * kHour, 0},  // the clock was moved back
         {std::numeric_limits<int64_t>::min(), 0},
+        {std::numeric_limits<int64_t>::max(), 180},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(OfflineHours(c.away), c.hours) << c.away;
+        EXPECT_EQ(PayingMinutes(c.away), c.minutes) << c.away;
+    }
+}
+
+// Unpaid minutes of several absences are no longer held at three hours.
+TEST(OfflineEarningsMathTest, HoursAreWholeHoursAndTheMinutesLeftOver) {
+    struct Case {
+        int32_t minutes;
+        float hours;
+    };
+    const Case cases[] = {
+        {179, 2 + 59 / 60.0f}, {180, 3}, {190, 3 + 10 / 60.0f}, {360, 6}, {0, 0}, {-5, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(OfflineHours(c.minutes), c.hours) << c.minutes;
     }
 }
 
@@ -69,15 +84,15 @@ TEST(OfflineEarningsMathTest, TheAmountIsTheShareOfAnHourOfTheBestGearForEachHou
         int32_t intAmount;
     };
     const Case cases[] = {
-        {{2 * kHour, 5, 1, 1'000}, 720'000, 720'000},  // 10 % of 3 600 000 an hour
-        {{30 * kMinute, 5, 1, 1'000}, 180'000, 180'000},
-        {{kDay + 10 * kMinute, 5, 1, 1'000}, 1'080'000, 1'080'000},  // held at 3 h
-        {{2 * kHour, 20, 1, 1'000}, 2'160'000, 2'160'000},           // 40 % held at 30 %
-        {{-5 * kHour, 5, 1, 1'000}, 0, 0},
-        {{3 * kHour, 10, 2, 1'000'000'000'000}, 3.24e15f, kInt32Max},
+        {{120, 5, 1, 1'000}, 720'000, 720'000},  // 10 % of 3 600 000 an hour
+        {{30, 5, 1, 1'000}, 180'000, 180'000},
+        {{PayingMinutes(kDay + 10 * kMinute), 5, 1, 1'000}, 1'080'000, 1'080'000},  // 3 h
+        {{120, 20, 1, 1'000}, 2'160'000, 2'160'000},  // 40 % held at 30 %
+        {{PayingMinutes(-5 * kHour), 5, 1, 1'000}, 0, 0},
+        {{180, 10, 2, 1'000'000'000'000}, 3.24e15f, kInt32Max},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.inputs.awayMicros);
+        SCOPED_TRACE(c.inputs.unpaidMinutes);
         const OfflineEarning earning = ComputeOfflineEarning(c.inputs);
         EXPECT_FLOAT_EQ(earning.amount, c.amount);
         EXPECT_EQ(earning.intAmount, c.intAmount);
@@ -87,20 +102,20 @@ TEST(OfflineEarningsMathTest, TheAmountIsTheShareOfAnHourOfTheBestGearForEachHou
 TEST(OfflineEarningsMathTest, OnlyAHundredOrMoreAfterTheMinimumAbsenceIsOffered) {
     struct Case {
         int32_t intAmount;
-        int64_t away;
+        int32_t unpaidMinutes;
         bool isOffered;
     };
     const Case cases[] = {
-        {5'000, 2 * kHour, true},  // whole minutes count, not the minute of the hour
-        {5'000, 2 * kMinute + 59 * kSecond, false},
-        {5'000, 3 * kMinute, true},
-        {RoundOfflineAmount(99.6f), kHour, true},
-        {RoundOfflineAmount(99.4f), kHour, false},
-        {5'000, -kHour, false},
+        {5'000, 120, true},  // whole minutes count, not the minute of the hour
+        {5'000, PayingMinutes(2 * kMinute + 59 * kSecond), false},
+        {5'000, 3, true},
+        {RoundOfflineAmount(99.6f), 60, true},
+        {RoundOfflineAmount(99.4f), 60, false},
+        {5'000, PayingMinutes(-kHour), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsOfflineEarningOffered(c.intAmount, c.away, 3), c.isOffered)
-            << c.intAmount << " after " << c.away;
+        EXPECT_EQ(IsOfflineEarningOffered(c.intAmount, c.unpaidMinutes, 3), c.isOffered)
+            << c.intAmount << " for " << c.unpaidMinutes << " min";
     }
 }
 

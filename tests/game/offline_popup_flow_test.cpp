@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "game/level_manager.h"
 #include "game/offline_earning_get_only_button.h"
 #include "game/offline_earning_pop_up.h"
+#include "game/offline_earnings_math.h"
 #include "game/score_manager.h"
 #include "game_fixture.h"
 #include "platform/ad_policy.h"
@@ -65,7 +67,7 @@ protected:
     }
     bool IsOpen() { return world.Find(kRoot)->activeInHierarchy(); }
     bool IsGetOnlyShown() { return world.Find(kGetOnly)->activeInHierarchy(); }
-    static bool IsInMenu() { return LevelManager::Instance()->isInMenu; }
+    static bool IsInMenu() { return LevelManager::Instance()->isInMenu(); }
 
     std::vector<std::string> RewardedEvents() const {
         std::vector<std::string> events;
@@ -186,7 +188,9 @@ TEST_F(OfflinePopUpTest, AnAdvertNotWatchedToTheEndPaysNothingAndKeepsItOpen) {
     EXPECT_EQ(RewardedEvents(), (std::vector<std::string>{"rw_tapped", "rw_skipped"}));
 }
 
-TEST_F(OfflinePopUpTest, WithoutAnAdvertNothingOpensAndTheLatestAbsenceIsPaidOnceLater) {
+// Two short absences while no advert can be shown: each is paid at once when alone, together
+// they are worth the pop-up, and they are paid once.
+TEST_F(OfflinePopUpTest, WithoutAnAdvertNothingOpensAndBothAbsencesAreOfferedOnceLater) {
     platform::AdPolicy unfilled = kQuickAds;
     unfilled.isFilled = false;
     ads.SetPolicy(unfilled);
@@ -194,12 +198,104 @@ TEST_F(OfflinePopUpTest, WithoutAnAdvertNothingOpensAndTheLatestAbsenceIsPaidOnc
     AwayFor(2 * kMinute);
     runner.StepSeconds(10);
     EXPECT_EQ(Score().money, 0);
+    EXPECT_FALSE(IsOpen());
 
     ads.SetPolicy(kQuickAds);
     runner.StepSeconds(kOpeningRetry);
-    EXPECT_EQ(Score().money, 8690);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(PopUp().intAmount, 17'381) << "four minutes of 260 712 an hour";
+    runner.StepSeconds(2.1);
+    ASSERT_TRUE(runner.TapAt(kGetOnly));
     runner.StepSeconds(10);
-    EXPECT_EQ(Score().money, 8690) << "the second resume's opening must not pay it again";
+    EXPECT_EQ(Score().money, 17'381) << "the second resume's opening must not pay it again";
+    EXPECT_FALSE(IsOpen());
+}
+
+// A first absence, not yet paid, and a second one: the pop-up offers both, each held at three
+// hours, whether it was open at the second absence or still waited for an advert.
+struct TwoAbsences {
+    const char* name;
+    int64_t first;  // seconds
+    int64_t second;
+    int32_t minutes;  // that pay
+};
+
+class SecondAbsenceTest : public OfflinePopUpTest,
+                          public ::testing::WithParamInterface<std::tuple<bool, TwoAbsences>> {};
+
+TEST_P(SecondAbsenceTest, AddsToTheUnpaidTimeAndTheOpenPopUpShowsTheTotal) {
+    const auto& [isOpenAtSecond, c] = GetParam();
+    platform::AdPolicy unfilled = kQuickAds;
+    unfilled.isFilled = false;
+    if (!isOpenAtSecond) ads.SetPolicy(unfilled);
+    AwayFor(c.first);
+    ASSERT_EQ(IsOpen(), isOpenAtSecond);
+    AwayFor(c.second);
+    ads.SetPolicy(kQuickAds);
+    runner.StepSeconds(kOpeningRetry);
+
+    ASSERT_TRUE(IsOpen());
+    EXPECT_TRUE(IsInMenu());
+    const int32_t offered =
+        Spindrel::RoundOfflineAmount(Spindrel::OfflineHours(c.minutes) * kHourly);
+    EXPECT_EQ(PopUp().intAmount, offered);
+    EXPECT_EQ(PopUp().earningsAmountText->text, MoneyFormat(offered));
+    EXPECT_EQ(world.Find(std::string(kGetOnly) + "/Caption")->GetComponent<engine::Label>()->text,
+              "只获取" + MoneyFormat(offered));
+    EXPECT_EQ(prefs.GetInt("unpaidOfflineMinutes", 0), c.minutes);
+    EXPECT_EQ(Score().money, 0);
+
+    runner.StepSeconds(kOpeningRetry);
+    ASSERT_TRUE(IsGetOnlyShown());
+    ASSERT_TRUE(runner.TapAt(kGetOnly));
+    EXPECT_EQ(Score().money, offered);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsInMenu());
+    EXPECT_EQ(prefs.GetInt("unpaidOfflineMinutes", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Absences, SecondAbsenceTest,
+    ::testing::Combine(
+        ::testing::Bool(),
+        ::testing::Values(
+            TwoAbsences{"TenMinutesMore", 2 * kHour + 30 * kMinute, 10 * kMinute, 160},
+            TwoAbsences{"EachIsHeldAtThreeHours", 5 * kHour, 4 * kHour, 360},
+            TwoAbsences{"SecondsAddNothing", 2 * kHour + 30 * kMinute, 20, 150},
+            TwoAbsences{"AClockMovedBackAddsNothing", 2 * kHour + 30 * kMinute, -kHour, 150})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) ? "Open" : "Waiting") +
+               std::get<1>(info.param).name;
+    });
+
+// The triple claim's advert is left for ten minutes: the claim pays the three hours it was
+// tapped for, and the pop-up stays to offer the ten minutes.
+TEST_F(OfflinePopUpTest, AnAbsenceDuringTheClaimsAdvertIsOfferedAfterTheClaim) {
+    OpenWithThreeHours();
+    ASSERT_TRUE(runner.TapAt(kTripleClaim));
+    AwayFor(10 * kMinute);
+    runner.StepSeconds(1);
+    EXPECT_EQ(Score().money, 3.0 * 782'136);
+
+    const int32_t rest = Spindrel::RoundOfflineAmount(Spindrel::OfflineHours(10) * kHourly);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(PopUp().intAmount, rest);
+    EXPECT_TRUE(IsInMenu());
+    runner.StepSeconds(2 * kOpeningRetry);
+    ASSERT_TRUE(runner.TapAt(kGetOnly));
+    EXPECT_EQ(Score().money, 3.0 * 782'136 + rest);
+    EXPECT_FALSE(IsOpen());
+}
+
+// Taking the money leaves the upgrade menu that was open below the pop-up in charge.
+TEST_F(OfflinePopUpTest, ClosingThePopUpOverTheUpgradeMenuKeepsTheMenuFlag) {
+    UIManager::Instance->ChangeUpMenuActivity();
+    OpenWithThreeHours();
+    runner.StepSeconds(kOpeningRetry);
+    ASSERT_TRUE(runner.TapAt(kGetOnly));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(UIManager::Instance->upMenu->activeSelf());
+    EXPECT_TRUE(IsInMenu()) << "presses would reach the board behind the menu";
 }
 
 TEST_F(OfflinePopUpTest, AnAmountPaidAtOnceLeavesTheOpenUpgradeMenuInCharge) {

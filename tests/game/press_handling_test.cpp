@@ -31,7 +31,7 @@ TEST_P(PressTest, PressCountsOnlyOutsideMenus) {
     StartGame();
     haptics.Clear();
     LevelManager* levelManager = LevelManager::Instance();
-    levelManager->isInMenu = c.isInMenu;
+    if (c.isInMenu) LevelManager::OpenPanel(*world.Find("Canvas/UpgradeMenu"));
 
     runner.Press(kScreenMiddle);
     runner.Step();

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/level_manager.h"
 #include "game/score_manager.h"
 #include "game_fixture.h"
+#include "platform/test_support.h"
 
 namespace GameTests {
 namespace {
@@ -51,6 +53,43 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantTest,
                          ::testing::Values(VariantCase{true, 1, "GameScenePiggy", 2},
                                            VariantCase{false, 2, "GameSceneConveyor", 1},
                                            VariantCase{true, 7, "GameScenePiggy", 2}));
+
+struct FlagTypeCase {
+    const char* name;
+    nlohmann::json value;
+    const char* scene;
+    bool isWarned;
+    friend void PrintTo(const FlagTypeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FlagTypeTest : public GameTest, public ::testing::WithParamInterface<FlagTypeCase> {};
+
+// A publisher's console may send a flag as a number or a text: 1 and 0 mean what they plainly
+// mean; anything else is ignored with a warning naming the key, and the default variant stays.
+TEST_P(FlagTypeTest, AFlagOfAnotherTypeCountsWhereItsMeaningIsPlain) {
+    const FlagTypeCase& c = GetParam();
+    remote.Set("isPiggyScene", c.value);
+    platform::test::LogCapture log;
+    StartGame();
+
+    EXPECT_EQ(SceneName(), c.scene);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) {
+        warnings += line.text.find("\"isPiggyScene\"") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, c.isWarned ? 1 : 0) << log.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FlagTypeTest,
+    ::testing::Values(FlagTypeCase{"One", 1, "GameScenePiggy", false},
+                      FlagTypeCase{"OneText", "1", "GameScenePiggy", false},
+                      FlagTypeCase{"TrueText", "true", "GameScenePiggy", false},
+                      FlagTypeCase{"Zero", 0, "GameSceneConveyor", false},
+                      FlagTypeCase{"Two", 2, "GameSceneConveyor", true},
+                      FlagTypeCase{"Word", "yes", "GameSceneConveyor", true},
+                      FlagTypeCase{"List", nlohmann::json::array({1}), "GameSceneConveyor", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, SplashWaitsTheRemoteTimeAndItsHolderSurvives) {
     remote.Set("splashWaitTime", 1.0);

@@ -145,6 +145,20 @@ TEST_P(UpgradesTest, AGrantedLevelChargesAndReportsNothing) {
     EXPECT_EQ(haptics.Kinds().size(), 1u);
 }
 
+// A table entry below 0 would pay the buyer; it counts as the top of the table instead.
+TEST_P(UpgradesTest, AnEntryBelowZeroIsNeverSold) {
+    constexpr int32_t kLevel = 2;
+    StartAt(kLevel, 1000);
+    (LevelHelper::Instance()->*GetParam().costs)[kLevel] = -500;
+    EXPECT_EQ(Price(), ScoreManager::kTopUpgradePrice);
+
+    Raise(false);
+
+    EXPECT_EQ(Level(), kLevel);
+    EXPECT_EQ(Score().money, 1000);
+    EXPECT_TRUE(UpgradeEvents().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Upgrades, UpgradesTest, ::testing::ValuesIn(kUpgrades),
                          [](const auto& info) { return std::string(info.param.key); });
 
@@ -167,6 +181,40 @@ TEST_F(NewGameUpgradeTest, TheFirstOfflineUpgradeCostsEntryOne) {
     ASSERT_EQ(event.params.size(), 3u);
     EXPECT_EQ(event.params[2], (Param{"button_level", int32_t{2}}));
     EXPECT_EQ(event.params[1], (Param{"value", static_cast<double>(price)}));
+}
+
+// Remote cost steps below 0 would make later prices fall below 0, so that buying paid; they are
+// refused, and the built-in steps continue the tables.
+TEST_F(GameTest, FallingRemoteCostStepsAreRefusedAndNoPurchasePays) {
+    remote.Set("isNewEconomy", true);
+    remote.Set("incomeCostDifference", -2000);
+    remote.Set("gearSpeedUpgradeCostDifference", -3000);
+    remote.Set("gearCostMultiplierPerLevel", -6);
+    prefs.SetInt("gearLevel", 5);
+    prefs.SetInt("currentCostDifference", 10);
+    StartGame();
+    LevelHelper& level = *LevelHelper::Instance();
+    ScoreManager& score = *ScoreManager::Instance;
+
+    for (const auto& [costs, step] :
+         {std::pair{&level.incomeCosts, 4000}, std::pair{&level.gearSpeedUpgradeCosts, 4500}}) {
+        ASSERT_EQ(costs->size(), 20u);
+        for (std::size_t i = 12; i < costs->size(); ++i) {
+            EXPECT_EQ((*costs)[i], (*costs)[i - 1] + step) << "entry " << i;
+        }
+    }
+    EXPECT_EQ(score.GetCurrentGearCost(), 10 + 10 * 6) << "the built-in gear cost step";
+
+    for (int32_t at = 0; at + 1 < static_cast<int32_t>(level.incomeCosts.size()); ++at) {
+        for (void (ScoreManager::*raise)(bool) :
+             {&ScoreManager::IncreaseIncome, &ScoreManager::SpeedButtonClick}) {
+            score.incomeLevel = at;
+            score.gearSpeedLevel = at;
+            score.money = 1e9;
+            (score.*raise)(false);
+            EXPECT_LE(score.money, 1e9) << "level " << at;
+        }
+    }
 }
 
 }  // namespace

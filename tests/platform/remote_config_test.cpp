@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace platform {
 namespace {
 
 const nlohmann::json kValues = nlohmann::json::parse(R"({
-    "text": "M3", "emptyText": "",
-    "int": 42, "negative": -7, "int32Min": -2147483648, "int32Max": 2147483647,
+    "text": "M3", "emptyText": "", "intText": "1000", "fractionText": "2.5",
+    "spacedText": " 7", "oneText": "1", "trueText": "true",
+    "int": 42, "negative": -7, "one": 1, "zero": 0, "oneFloat": 1.0,
+    "int32Min": -2147483648, "int32Max": 2147483647,
     "aboveInt32": 2147483648, "belowInt32": -2147483649, "unsignedHuge": 18446744073709551615,
     "wholeFloat": 5.0, "fraction": 2.5, "wholeFloatAboveInt32": 3000000000.0,
     "floatSmall": 0.125, "beyondFloat": 1e300,
@@ -23,17 +26,21 @@ struct IntCase {
     int32_t expected;  // the default is -99
 };
 
-TEST(JsonRemoteConfigTest, GetIntAnswersOnlyForWholeNumbersInRange) {
+TEST(JsonRemoteConfigTest, GetIntAnswersForWholeNumbersInRangeAndTextsHoldingThem) {
     const std::vector<IntCase> cases = {
         {"int", 42},
         {"negative", -7},
         {"int32Min", INT32_MIN},
         {"int32Max", INT32_MAX},
         {"wholeFloat", 5},
+        {"intText", 1000},
+        {"oneText", 1},
         {"aboveInt32", -99},
         {"belowInt32", -99},
         {"unsignedHuge", -99},
         {"fraction", -99},
+        {"fractionText", -99},
+        {"spacedText", -99},
         {"wholeFloatAboveInt32", -99},
         {"text", -99},
         {"true", -99},
@@ -41,6 +48,7 @@ TEST(JsonRemoteConfigTest, GetIntAnswersOnlyForWholeNumbersInRange) {
         {"list", -99},
         {"missing", -99},
     };
+    test::LogCapture log;
     JsonRemoteConfig config(kValues);
     for (const IntCase& c : cases) {
         EXPECT_EQ(config.GetInt(c.key, -99), c.expected) << c.key;
@@ -56,32 +64,92 @@ TEST(JsonRemoteConfigTest, GetFloatAnswersForAnyNumberAFloatCanHold) {
     const std::vector<FloatCase> cases = {
         {"fraction", 2.5f},     {"int", 42.0f},
         {"floatSmall", 0.125f}, {"aboveInt32", 2147483648.0f},
-        {"negative", -7.0f},    {"beyondFloat", -1.5f},
-        {"text", -1.5f},        {"false", -1.5f},
-        {"object", -1.5f},      {"missing", -1.5f},
+        {"negative", -7.0f},    {"fractionText", 2.5f},
+        {"intText", 1000.0f},   {"beyondFloat", -1.5f},
+        {"text", -1.5f},        {"spacedText", -1.5f},
+        {"false", -1.5f},       {"object", -1.5f},
+        {"missing", -1.5f},
     };
+    test::LogCapture log;
     JsonRemoteConfig config(kValues);
     for (const FloatCase& c : cases) {
         EXPECT_EQ(config.GetFloat(c.key, -1.5f), c.expected) << c.key;
     }
 }
 
-TEST(JsonRemoteConfigTest, GetStringAndGetBoolAnswerOnlyForTheirOwnType) {
+struct TextCase {
+    const char* key;
+    const char* expected;  // the default is "d"
+};
+
+TEST(JsonRemoteConfigTest, GetStringAnswersForTextsAndWholeNumbers) {
+    const std::vector<TextCase> cases = {
+        {"text", "M3"},
+        {"emptyText", ""},
+        {"int", "42"},
+        {"negative", "-7"},
+        {"unsignedHuge", "18446744073709551615"},
+        {"wholeFloat", "5"},
+        {"wholeFloatAboveInt32", "3000000000"},
+        {"fraction", "d"},
+        {"beyondFloat", "d"},
+        {"true", "d"},
+        {"null", "d"},
+        {"list", "d"},
+        {"object", "d"},
+        {"missing", "d"},
+    };
+    test::LogCapture log;
     JsonRemoteConfig config(kValues);
-    EXPECT_EQ(config.GetString("text", "d"), "M3");
-    EXPECT_EQ(config.GetString("emptyText", "d"), "");
-    for (const char* key : {"int", "true", "null", "list", "missing"}) {
-        EXPECT_EQ(config.GetString(key, "d"), "d") << key;
-    }
-    EXPECT_TRUE(config.GetBool("true", false));
-    EXPECT_FALSE(config.GetBool("false", true));
-    for (const char* key : {"int", "text", "null", "missing"}) {
-        EXPECT_TRUE(config.GetBool(key, true)) << key;
-        EXPECT_FALSE(config.GetBool(key, false)) << key;
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(config.GetString(c.key, "d"), c.expected) << c.key;
     }
 }
 
+struct BoolCase {
+    const char* key;
+    int expected;  // 1 true, 0 false, -1 the default (asked as both)
+};
+
+TEST(JsonRemoteConfigTest, GetBoolAnswersForTruthValuesAndForOneAndZero) {
+    const std::vector<BoolCase> cases = {
+        {"true", 1},       {"false", 0},    {"one", 1},   {"zero", 0},      {"oneFloat", 1},
+        {"oneText", 1},    {"trueText", 1}, {"int", -1},  {"fraction", -1}, {"text", -1},
+        {"emptyText", -1}, {"null", -1},    {"list", -1}, {"missing", -1},
+    };
+    test::LogCapture log;
+    JsonRemoteConfig config(kValues);
+    for (const BoolCase& c : cases) {
+        if (c.expected < 0) {
+            EXPECT_TRUE(config.GetBool(c.key, true)) << c.key;
+            EXPECT_FALSE(config.GetBool(c.key, false)) << c.key;
+        } else {
+            EXPECT_EQ(config.GetBool(c.key, c.expected == 0), c.expected == 1) << c.key;
+        }
+    }
+}
+
+TEST(JsonRemoteConfigTest, AValueThatCannotBeConvertedIsWarnedOnceUntilItIsSetAgain) {
+    JsonRemoteConfig config(kValues);
+    test::LogCapture log;
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(config.GetInt("text", 5), 5);
+        EXPECT_EQ(config.GetInt("intText", 5), 1000);
+        EXPECT_EQ(config.GetInt("missing", 5), 5);
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << log.All();
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].text.find("\"text\""), std::string::npos) << log.All();
+    EXPECT_NE(log.Lines()[0].text.find("\"M3\""), std::string::npos) << log.All();
+
+    config.Set("text", nlohmann::json::array({2}));
+    EXPECT_EQ(config.GetInt("text", 5), 5);
+    ASSERT_EQ(log.Lines().size(), 2u) << log.All();
+    EXPECT_NE(log.Lines()[1].text.find("[2]"), std::string::npos) << log.All();
+}
+
 TEST(JsonRemoteConfigTest, SetReplacesOneValueAndItsType) {
+    test::LogCapture log;
     JsonRemoteConfig config(kValues);
     config.Set("int", "now text");
     config.Set("added", true);

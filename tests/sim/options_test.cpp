@@ -22,7 +22,7 @@ TEST(Options, DefaultsMatchTheDocumentedOnes) {
     EXPECT_EQ(o->clock, "2025-01-01T12:00:00");
     EXPECT_EQ(o->tz, "UTC");
     EXPECT_TRUE(o->saveFile.empty());
-    EXPECT_FALSE(o->isBot || o->isQuiet || o->isDemo);
+    EXPECT_FALSE(o->isBot || o->isFast || o->isQuiet || o->isDemo);
 }
 
 TEST(Options, ReadsEveryOption) {
@@ -61,7 +61,8 @@ TEST(Options, ReadsEveryOption) {
                                            "c.csv",
                                            "--plot",
                                            "p.svg",
-                                           "--quiet"});
+                                           "--quiet",
+                                           "--fast"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->variant, "piggy");
     EXPECT_EQ(o->remoteFile, "r.json");
@@ -73,6 +74,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o->seconds.value_or(0), 12.5);
     EXPECT_EQ(o->scriptFile, "a.sim");
     EXPECT_TRUE(o->isBot);
+    EXPECT_TRUE(o->isFast);
     EXPECT_EQ(o->ads.result, "unavailable");
     EXPECT_DOUBLE_EQ(o->ads.loadSeconds, 2.5);
     EXPECT_EQ(o->clock, "2025-06-01T08:00:00");
@@ -99,7 +101,7 @@ TEST_P(OptionsReject, WithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, OptionsReject,
-    ::testing::Values(BadArguments{{"--fast"}, "unknown option '--fast'"},
+    ::testing::Values(BadArguments{{"--faster"}, "unknown option '--faster'"},
                       BadArguments{{"-v"}, "unknown option '-v'"},
                       BadArguments{{"game.sim"}, "unexpected argument 'game.sim'"},
                       BadArguments{{"--script"}, "--script needs a value"},

@@ -4,10 +4,12 @@
 
 namespace {
 
+// Lists of plain records (the leaderboard's rows) take a line per record.
 TEST(ReportText, PutsShortArraysOnOneLineAndNestsTheRest) {
     nlohmann::ordered_json report = nlohmann::ordered_json::parse(
         R"({"money": 5.5, "slots": [0, 3, 1], "open": [], "labels": {},
-            "prefs": {"money": "5", "list": [{"a": 1}]}})");
+            "prefs": {"money": "5", "list": [{"a": 1}, {"b": [2]}]},
+            "rows": [{"name": "A", "isPlayer": false}, {"name": "B", "isPlayer": true}]})");
     EXPECT_EQ(sim::ReportText(report),
               "{\n"
               "  \"money\": 5.5,\n"
@@ -19,9 +21,16 @@ TEST(ReportText, PutsShortArraysOnOneLineAndNestsTheRest) {
               "    \"list\": [\n"
               "      {\n"
               "        \"a\": 1\n"
+              "      },\n"
+              "      {\n"
+              "        \"b\": [2]\n"
               "      }\n"
               "    ]\n"
-              "  }\n"
+              "  },\n"
+              "  \"rows\": [\n"
+              "    {\"name\": \"A\", \"isPlayer\": false},\n"
+              "    {\"name\": \"B\", \"isPlayer\": true}\n"
+              "  ]\n"
               "}\n");
 }
 

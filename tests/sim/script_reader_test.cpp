@@ -94,6 +94,16 @@ TEST(ScriptReader, CommandTextWritesTheCommandBack) {
     EXPECT_EQ(sim::CommandText(script.commands[1]), "remote isNewControl true");
 }
 
+// Typed text is UTF-8 as written; quotes keep its blanks and a '#'.
+TEST(ScriptReader, TypeTakesItsTextAsWritten) {
+    sim::Script script = Read("at 1 type \"齿轮 王 #1\"\nat 2 type Max # a comment\n");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].verb, sim::Verb::Type);
+    EXPECT_EQ(script.commands[0].text, "齿轮 王 #1");
+    EXPECT_EQ(script.commands[1].text, "Max");
+    EXPECT_EQ(sim::CommandText(script.commands[0]), "type \"齿轮 王 #1\"");
+}
+
 struct BadScript {
     const char* text;
     const char* message;  // the whole message begins with it
@@ -135,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"at 0 pause\nat 1 pause", "line 2: 'pause' cannot come while the app is paused"},
         BadScript{"at 0 pause\nat 1 move slot:0", "line 2: 'move' cannot come while the app is"},
         BadScript{"at 0 quit\nat 1 quit", "line 2: 'quit' cannot come after the app was quit"},
+        BadScript{"at 0 type \"\xE9t\xE9\"", "line 1: text to type is not valid UTF-8"},
+        BadScript{"at 0 type", "line 1: 'type' takes 1 argument TEXT, not 0"},
+        BadScript{"at 0 pause\nat 1 type a", "line 2: 'type' cannot come while the app is paused"},
         BadScript{"at 0 quit\nat 1 resume",
                   "line 2: 'resume' cannot come after the app was quit"}));
 

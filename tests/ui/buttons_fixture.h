@@ -23,7 +23,7 @@ struct RewardedEvent {
 };
 
 // Where the buttons stand in the game scenes.
-inline constexpr const char* kUpButton = "Canvas/HUD/UpButton";
+inline constexpr const char* kUpButton = "Canvas/UpButton";
 inline constexpr const char* kCloseMenuButton = "Canvas/UpgradeMenu/CloseButton";
 inline constexpr const char* kGearButton = "Canvas/HUD/GearButton";
 inline constexpr const char* kFreeGearButton = "Canvas/HUD/FreeGearButton";

@@ -92,10 +92,10 @@ TEST_F(ButtonsGame, TheUpButtonOpensTheMenuAndItsCloseButtonClosesIt) {
     const auto& levels = *Spindrel::Managers::LevelManager::Instance();
     Tap(kUpButton);
     EXPECT_TRUE(Display().upMenu->activeSelf());
-    EXPECT_TRUE(levels.isInMenu);
+    EXPECT_TRUE(levels.isInMenu());
     Tap(kCloseMenuButton);
     EXPECT_FALSE(Display().upMenu->activeSelf());
-    EXPECT_FALSE(levels.isInMenu);
+    EXPECT_FALSE(levels.isInMenu());
 }
 
 }  // namespace

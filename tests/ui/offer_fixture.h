@@ -58,7 +58,7 @@ inline std::vector<RewardedEvent> RewardedEvents(const platform::MemoryAnalytics
 }
 
 inline bool IsInMenu() {
-    return Spindrel::Managers::LevelManager::Instance()->isInMenu;
+    return Spindrel::Managers::LevelManager::Instance()->isInMenu();
 }
 
 inline constexpr platform::AdPolicy kQuickAds{

@@ -24,7 +24,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStepWithThePointer) {
     EXPECT_EQ(Panels(), (std::array<bool, 3>{true, false, false}));
     EXPECT_EQ(Ui().gearCost->text, "免费");
     for (const char* hidden :
-         {"Canvas/HUD/NextLevelButton", "Canvas/HUD/UpButton", "Canvas/HUD/FreeGearButton"}) {
+         {"Canvas/HUD/NextLevelButton", "Canvas/UpButton", "Canvas/HUD/FreeGearButton"}) {
         EXPECT_FALSE(world.Find(hidden)->activeSelf()) << hidden;
     }
 
@@ -81,7 +81,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStepWithThePointer) {
     EXPECT_EQ(prefs.GetInt("tutorialPhase", 0), kLastPhase);
     EXPECT_EQ(Panels(), (std::array<bool, 3>{false, false, false}));
     for (const char* shown :
-         {"Canvas/HUD/NextLevelButton", "Canvas/HUD/UpButton", "Canvas/HUD/FreeGearButton"}) {
+         {"Canvas/HUD/NextLevelButton", "Canvas/UpButton", "Canvas/HUD/FreeGearButton"}) {
         EXPECT_TRUE(world.Find(shown)->activeSelf()) << shown;
     }
     runner.StepSeconds(3);

@@ -30,7 +30,7 @@ TEST_P(PressStepTest, AdvancesOnlyOnTheCountedPressThatQualifies) {
     const PressCase& c = GetParam();
     prefs.SetString("money", c.money);
     StartAt(c.phase);
-    Levels().isInMenu = c.isInMenu;
+    if (c.isInMenu) Spindrel::Managers::LevelManager::OpenPanel(*world.Find("Canvas/UpgradeMenu"));
     for (int press = 0; press < c.presses; ++press)
         TapOpenBoard();
     EXPECT_EQ(Ui().tutorialPhase, c.phaseAfter);

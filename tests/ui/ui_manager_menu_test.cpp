@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board/outside_gear.h"
-#include "board/selection_manager.h"
+#include "board_press.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/game_fixture.h"
@@ -19,14 +19,12 @@
 namespace UIManagerTests {
 namespace {
 
-using Spindrel::OutsideGear;
 using Spindrel::Managers::LevelManager;
 using Spindrel::Managers::ScoreManager;
-using Spindrel::Managers::SelectionManager;
 using Spindrel::Managers::UIManager;
 
 constexpr int kTutorialOver = 7;
-constexpr const char* kUpButton = "Canvas/HUD/UpButton";
+constexpr const char* kUpButton = "Canvas/UpButton";
 
 // The real game after the tutorial, with one waiting gear on board 1.
 class MenuTest : public GameTests::GameTest {
@@ -42,23 +40,7 @@ protected:
     static LevelManager& Levels() { return *LevelManager::Instance(); }
     static bool IsMenuShown() { return Ui().upMenu->activeSelf(); }
 
-    // Presses the waiting gear and holds the pointer down for a few frames; true when the
-    // board took the press, picking the gear up or starting the tap boost.
-    bool PressReachesTheBoard() {
-        if (Score().gears.empty()) {
-            ADD_FAILURE() << "no waiting gear";
-            return false;
-        }
-        const OutsideGear* gear = Score().gears.front().Get();
-        Levels().isPressedScreen = false;
-        EXPECT_TRUE(runner.PressAt(gear->gameObject().Path()));
-        runner.Step(3);
-        const bool isTaken =
-            SelectionManager::Instance()->holdingObject || Levels().isPressedScreen;
-        runner.Release();
-        runner.Step(60);  // the gear settles and the tap boost runs out
-        return isTaken;
-    }
+    bool PressReachesTheBoard() { return UITests::PressReachesTheBoard(runner); }
 };
 
 // The upgrade-menu button opens the menu and, pressed again, closes it.
@@ -70,14 +52,40 @@ TEST_F(MenuTest, AnOpenMenuKeepsPressesFromTheBoard) {
     ASSERT_TRUE(runner.TapAt(kUpButton));
     runner.Step();
     EXPECT_TRUE(IsMenuShown());
-    EXPECT_TRUE(Levels().isInMenu);
+    EXPECT_TRUE(Levels().isInMenu());
     EXPECT_FALSE(PressReachesTheBoard());
     EXPECT_EQ(Score().gearLevelsPerPlace[0], 1);
 
     Ui().ChangeUpMenuActivity();
     EXPECT_FALSE(IsMenuShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(PressReachesTheBoard());
+}
+
+// A second press on the upgrade-menu button, which stays above the menu's backdrop, closes the
+// menu and starts the button's 180 s wait before its shake again.
+TEST_F(MenuTest, TheUpButtonPressedAgainClosesTheMenuAndWaitsAgainBeforeItShakes) {
+    StartGame();
+    const engine::GameObject& button = *world.Find(kUpButton);
+    const engine::Vec3 rest = button.transform().localPosition;
+    const auto stepUntil = [this](double time) { runner.StepSeconds(time - engine::Time::time()); };
+    ASSERT_TRUE(runner.TapAt(kUpButton));
+    const double opened = engine::Time::time();
+    runner.Step();
+    ASSERT_TRUE(IsMenuShown());
+    runner.StepSeconds(60);
+
+    ASSERT_TRUE(runner.TapAt(kUpButton));
+    const double closed = engine::Time::time();
+    runner.Step();
+    EXPECT_FALSE(IsMenuShown());
+    EXPECT_FALSE(Levels().isInMenu());
+    EXPECT_TRUE(PressReachesTheBoard());
+
+    stepUntil(opened + 180.5);  // the shake the opening press waited for is not due
+    EXPECT_EQ(button.transform().localPosition, rest);
+    stepUntil(closed + 180.5);
+    EXPECT_NE(button.transform().localPosition, rest);
 }
 
 class MenuButtonTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
@@ -89,7 +97,7 @@ TEST_P(MenuButtonTest, APressOnTheButtonClosesTheMenu) {
     ASSERT_TRUE(runner.TapAt(GetParam()));
     runner.Step();
     EXPECT_FALSE(IsMenuShown());
-    EXPECT_FALSE(Levels().isInMenu);
+    EXPECT_FALSE(Levels().isInMenu());
     EXPECT_TRUE(PressReachesTheBoard());
 }
 

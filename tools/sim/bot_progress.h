@@ -21,5 +21,8 @@ std::optional<Command> MoveToSecondBoard(const BotView& view);
 std::optional<Command> OpenArea(const BotView& view);
 // A tap on an area of the played board that opens by an advert, when one would pay out.
 std::optional<Command> WatchAreaAdvert(const BotView& view);
+// A tap on the advert sign of a filled locked line of the played board, when an advert would
+// pay out; in bot_lines.cpp.
+std::optional<Command> WatchLineAdvert(const BotView& view);
 
 }  // namespace sim

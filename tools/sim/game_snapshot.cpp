@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "coins/multiplier_parent.h"
+#include "game/level_helper.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
 #include "ui/ui_manager.h"
@@ -31,6 +33,15 @@ void ReadScore(const Spindrel::Managers::ScoreManager& score, GameSnapshot& game
                                    Highest(game.places), Highest(game.placesLv2)});
 }
 
+void ReadLines(const Spindrel::LevelHelper& level, GameSnapshot& game) {
+    for (std::size_t i = 0; i < level.multiplierParents.size(); ++i) {
+        const Spindrel::MultiplierParent* line = level.multiplierParents[i].Get();
+        if (!line) continue;
+        game.lines.push_back({line->isInSecondLevel ? 2 : 1, static_cast<int>(i), line->_isRewarded,
+                              line->isFull, line->multiplierValue});
+    }
+}
+
 }  // namespace
 
 // Income per second is what the display's income label shows, as a number.
@@ -39,8 +50,9 @@ GameSnapshot TakeSnapshot(engine::World& world) {
     if (const auto* score = world.FindObjectOfType<Spindrel::Managers::ScoreManager>()) {
         ReadScore(*score, game);
     }
+    if (const auto* root = world.FindObjectOfType<Spindrel::LevelHelper>()) ReadLines(*root, game);
     if (const auto* level = world.FindObjectOfType<Spindrel::Managers::LevelManager>()) {
-        game.isInMenu = level->isInMenu;
+        game.isInMenu = level->isInMenu();
     }
     if (const auto* ui = world.FindObjectOfType<Spindrel::Managers::UIManager>(true)) {
         game.incomePerSecond = ui->IncomePerSecond();

@@ -6,6 +6,15 @@
 
 namespace sim {
 
+// One multiplier line as the report shows it.
+struct LineSnapshot {
+    int board = 1;
+    int line = 0;  // position in the level root's list
+    bool isUnlocked = false;
+    bool isFull = false;
+    float multiplier = 1;
+};
+
 // The game's state as the report, the chart and the bot see it. Without a score manager (the
 // splash) only `isInMenu` may be set and `hasScore` is false.
 struct GameSnapshot {
@@ -24,6 +33,7 @@ struct GameSnapshot {
     int bestGearLevel = 0;       // best level made on either board
     double incomePerSecond = 0;
     bool isInMenu = false;
+    std::vector<LineSnapshot> lines;
 };
 
 // Reads the running game's state; in game_snapshot.cpp.

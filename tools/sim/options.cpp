@@ -124,6 +124,7 @@ const OptionInfo kOptions[] = {
     {"--seconds", true, SetSeconds},
     {"--script", true, SetText<&Options::scriptFile>},
     {"--bot", false, SetTrue<&Options::isBot>},
+    {"--fast", false, SetTrue<&Options::isFast>},
     {"--ads", true, SetAds},
     {"--ad-load", true, SetAdLoad},
     {"--review", true, SetReview},

@@ -29,6 +29,7 @@ struct Options {
     std::string tz = "UTC";
     bool isReviewFailing = false;  // the store refuses every review request
     bool isBot = false;
+    bool isFast = false;  // the coin line stands still
     bool isQuiet = false;
     bool isDemo = false;
     bool isHelp = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/input_field.h"
 #include "sim/targets.h"
 
 namespace sim {
@@ -14,6 +15,14 @@ bool NeedsTarget(Verb verb) {
 
 std::string Where(const Command& command) {
     return command.line > 0 ? "line " + std::to_string(command.line) : "bot";
+}
+
+// Into the field being edited, as a keyboard would.
+std::string TypeInto(engine::World& world, const Command& command) {
+    engine::InputField* field = world.ui().focusedField();
+    if (!field) return Where(command) + ": type: no input field is being edited";
+    field->TypeText(command.text);
+    return {};
 }
 
 }  // namespace
@@ -84,6 +93,14 @@ std::string PointerPlayer::BeforeFrame(engine::World& world, platform::HeadlessR
             break;
         case Verb::Drag:
             isDone = StepDrag(gesture, runner);
+            break;
+        case Verb::Type:
+            if (std::string error = TypeInto(world, gesture.command); !error.empty()) {
+                gestures_.pop_front();
+                if (!onMissing_) return error;
+                onMissing_(error);
+                return {};
+            }
             break;
         default:
             break;

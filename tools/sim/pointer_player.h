@@ -13,7 +13,8 @@ namespace sim {
 
 // Plays the pointer commands of the script and the bot, one pointer step before each frame,
 // a gesture after the one before it has ended: a tap presses in one frame and releases in the
-// next; a drag presses, moves once a frame over its time and releases.
+// next; a drag presses, moves once a frame over its time and releases. Typed text waits its
+// turn the same way, so that it goes into the field a tap before it focused.
 class PointerPlayer {
 public:
     // `fps` sets the number of moves of a drag.

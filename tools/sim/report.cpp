@@ -43,6 +43,10 @@ void ReportRecorder::OnEnd(RunContext& context) {
     state_.game = TakeSnapshot(world);
     state_.labels = ReadLabels(world);
     state_.open = OpenPanels(world);
+    state_.leaderboard = LeaderBoardJson(world);
+    state_.settings = SettingsJson(world);
+    state_.coins = CoinsJson(world);
+    state_.piggies = PiggiesJson(world);
 }
 
 nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsStore& prefs) {
@@ -54,10 +58,14 @@ nlohmann::ordered_json ReportJson(const ReportState& state, const engine::PrefsS
     AddGameFields(state.game, report);
     report["isInMenu"] = state.game.isInMenu;
     report["open"] = state.open;
+    report["coins"] = state.coins;
+    report["piggies"] = state.piggies;
     nlohmann::ordered_json labels = nlohmann::ordered_json::object();
     for (const auto& [field, text] : state.labels)
         labels[field] = text;
     report["labels"] = std::move(labels);
+    report["leaderboard"] = state.leaderboard;
+    report["settings"] = state.settings;
     report["prefs"] = PrefsJson(prefs);
     return report;
 }

@@ -1,6 +1,21 @@
 #include "sim/report.h"
 
 namespace sim {
+namespace {
+
+nlohmann::ordered_json LinesJson(const std::vector<LineSnapshot>& lines) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const LineSnapshot& line : lines) {
+        out.push_back({{"board", line.board},
+                       {"line", line.line},
+                       {"unlocked", line.isUnlocked},
+                       {"full", line.isFull},
+                       {"multiplier", line.multiplier}});
+    }
+    return out;
+}
+
+}  // namespace
 
 void AddGameFields(const GameSnapshot& game, nlohmann::ordered_json& report) {
     auto field = [&](const char* name, const auto& value) {
@@ -17,6 +32,7 @@ void AddGameFields(const GameSnapshot& game, nlohmann::ordered_json& report) {
     field("slots", game.slots);
     field("places", game.places);
     field("placesLv2", game.placesLv2);
+    field("lines", LinesJson(game.lines));
 }
 
 }  // namespace sim

@@ -35,6 +35,10 @@ const std::vector<LabelField>& LabelFields() {
          [](const Manager& ui) { return TextOf(ui.offlineEarningStartValue); }},
         {"offlineEarningNextValue",
          [](const Manager& ui) { return TextOf(ui.offlineEarningNextValue); }},
+        {"leaderBoardButtonRankText",
+         [](const Manager& ui) { return TextOf(ui.leaderBoardButtonRankText); }},
+        {"changeNameTabPlayerName",
+         [](const Manager& ui) { return TextOf(ui.changeNameTabPlayerName); }},
     };
     return fields;
 }

@@ -1,5 +1,8 @@
 #include "game/offline_earning_pop_up.h"
 #include "sim/report.h"
+#include "ui/auto_clicker_offer_pop_up.h"
+#include "ui/gear_offer_pop_up.h"
+#include "ui/income_offer_pop_up.h"
 #include "ui/kit/rui_master.h"
 #include "ui/ui_manager.h"
 
@@ -20,15 +23,34 @@ const FieldPanel kFieldPanels[] = {
     {"buyParent", &Manager::buyParent},  // the tutorial's instructions
     {"clickParent", &Manager::clickParent},
     {"mergeParent", &Manager::mergeParent},
+    {"changeNamePopUp", &Manager::changeNamePopUp},
+    {"settings", &Manager::settingsParent},
+};
+
+// A pop-up known by the component on its claim button, which shows only while the pop-up does.
+struct PopUpPanel {
+    const char* name;
+    const engine::Component* (*find)(engine::World& world, const Manager* ui);
+};
+
+template <auto Field>
+const engine::Component* ManagerPopUp(engine::World&, const Manager* ui) {
+    return ui ? (ui->*Field).Get() : nullptr;
+}
+
+const engine::Component* FindOfflineEarningPopUp(engine::World& world, const Manager*) {
+    return world.FindObjectOfType<Spindrel::OfflineEarningPopUp>(true);
+}
+
+const PopUpPanel kPopUps[] = {
+    {"incomeOffer", &ManagerPopUp<&Manager::incomeOfferPopUpSc>},
+    {"autoClickerOffer", &ManagerPopUp<&Manager::autoClickerOfferPopUpSc>},
+    {"gearOffer", &ManagerPopUp<&Manager::gearOfferPopUpSc>},
+    {"offlineEarning", &FindOfflineEarningPopUp},
 };
 
 bool IsShown(const Manager::ObjectRef& panel) {
     return panel && panel->activeInHierarchy();
-}
-
-bool IsOfflineEarningShown(engine::World& world) {
-    const auto* popUp = world.FindObjectOfType<Spindrel::OfflineEarningPopUp>(true);
-    return popUp && popUp->gameObject().activeInHierarchy();
 }
 
 // The kit's menu panels and pop-ups in sight, by id; the play screen itself is no menu.
@@ -44,13 +66,18 @@ void AddKitMenus(engine::World& world, std::vector<std::string>& open) {
 
 std::vector<std::string> OpenPanels(engine::World& world) {
     std::vector<std::string> open;
-    if (const Manager* ui = world.FindObjectOfType<Manager>(true)) {
+    const Manager* ui = world.FindObjectOfType<Manager>(true);
+    if (ui) {
         for (const FieldPanel& panel : kFieldPanels) {
             if (IsShown(ui->*panel.field)) open.emplace_back(panel.name);
         }
     }
-    if (IsOfflineEarningShown(world)) open.emplace_back("offlineEarning");
+    for (const PopUpPanel& popUp : kPopUps) {
+        const engine::Component* claim = popUp.find(world, ui);
+        if (claim && claim->gameObject().activeInHierarchy()) open.emplace_back(popUp.name);
+    }
     AddKitMenus(world, open);
+    if (ui && ui->IsLeaderBoardShown()) open.emplace_back("leaderBoard");
     return open;
 }
 

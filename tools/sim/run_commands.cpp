@@ -9,7 +9,7 @@ using Handler = std::string (*)(const Command& command, App& app, SimServices& s
                                 PointerPlayer& pointer);
 
 std::string Pointer(const Command& command, App& app, SimServices&, PointerPlayer& pointer) {
-    // A game that closed by itself cannot take the pointer any more.
+    // A game that closed by itself cannot take the pointer or the keyboard any more.
     if (app.state() != AppState::Running) {
         return "line " + std::to_string(command.line) + ": '" +
                std::string(VerbName(command.verb)) + "' but the game has closed";
@@ -56,11 +56,12 @@ std::string Remote(const Command& command, App&, SimServices& services, PointerP
 }
 
 // By Verb, in its order.
-constexpr std::array<Handler, 12> kHandlers = {
-    Pointer, Pointer, Pointer, Pointer, Pointer, Pause, Resume, Quit, Restart, Clock, Ads, Remote,
+constexpr std::array<Handler, 13> kHandlers = {
+    Pointer, Pointer, Pointer, Pointer, Pointer, Pause,   Resume,
+    Quit,    Restart, Clock,   Ads,     Remote,  Pointer,
 };
 
-static_assert(static_cast<std::size_t>(Verb::Remote) + 1 == kHandlers.size());
+static_assert(static_cast<std::size_t>(Verb::Type) + 1 == kHandlers.size());
 
 }  // namespace
 

@@ -26,6 +26,7 @@ enum class Verb {
     Clock,
     Ads,
     Remote,
+    Type,
 };
 
 // One script line: `at SECONDS VERB ARGS`.
@@ -40,6 +41,7 @@ struct Command {
     std::string ads;          // ads: the advert result
     std::string key;          // remote
     nlohmann::json value;     // remote: a number, a boolean or a text
+    std::string text;         // type: UTF-8 typed into the input field being edited
 };
 
 struct Script {

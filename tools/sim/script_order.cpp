@@ -18,6 +18,7 @@ Rule RuleOf(Verb verb) {
         case Verb::Move:
         case Verb::Release:
         case Verb::Drag:
+        case Verb::Type:
             return {{true, false, false}, std::nullopt};
         case Verb::Pause:
             return {{true, false, false}, AppState::Paused};

@@ -124,6 +124,8 @@ std::string CommandText(const Command& command) {
             return text + " " + command.ads;
         case Verb::Remote:
             return text + " " + command.key + " " + command.value.dump();
+        case Verb::Type:
+            return text + " \"" + command.text + "\"";
         default:
             return text;
     }

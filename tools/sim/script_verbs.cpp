@@ -1,5 +1,6 @@
 #include "sim/script_verbs.h"
 
+#include "engine/ui/utf8.h"
 #include "sim/duration.h"
 #include "sim/number_text.h"
 
@@ -71,6 +72,20 @@ bool RemoteArguments(const std::vector<Token>& args, Command& command, std::stri
     return true;
 }
 
+bool TextArgument(const std::vector<Token>& args, Command& command, std::string& error) {
+    const std::string& text = args[0].text;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t bytes = engine::Utf8SequenceLength(rest);
+        if (bytes == 0) {
+            error = "text to type is not valid UTF-8";
+            return false;
+        }
+        rest.remove_prefix(bytes);
+    }
+    command.text = text;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<VerbInfo>& Verbs() {
@@ -87,6 +102,7 @@ const std::vector<VerbInfo>& Verbs() {
         {"clock", Verb::Clock, 1, 1, "+DURATION|-DURATION", ClockArgument},
         {"ads", Verb::Ads, 1, 1, "finished|skipped|failed|unavailable", AdsArgument},
         {"remote", Verb::Remote, 2, 2, "KEY VALUE", RemoteArguments},
+        {"type", Verb::Type, 1, 1, "TEXT", TextArgument},
     };
     return verbs;
 }

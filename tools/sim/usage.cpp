@@ -8,6 +8,7 @@ std::string UsageText() {
 Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
                [--prefs FILE.json] [--locale zh|en] [--fps N] [--seconds S] [--script FILE] [--bot]
+               [--fast]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
                [--review granted|failed]
                [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
@@ -28,6 +29,8 @@ Options:
   --seconds   length of the run; default one second after the last script line, 600 with --bot
   --script    script file (below)
   --bot       a player that buys, places, merges and claims by itself
+  --fast      no coins leave the pipes and clickers (coins pay nothing, so money, saves and
+              events stay those of a full run); for long runs
   --ads       simulated advert result (default finished); --ad-load its load time (default 1)
   --review    how the store answers the game's review request (default granted)
   --clock     wall clock at the start (default 2025-01-01T12:00:00) in --tz (default UTC);
@@ -47,7 +50,12 @@ Script: one command a line, '#' starts a comment, times never fall:
   at SECONDS quit | restart        restart opens the game again on the same save
   at SECONDS clock +2h10m | -45s   moves the wall clock (units d h m s)
   at SECONDS ads POLICY            the advert result from now on
-  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text"
+  at SECONDS remote KEY VALUE      a remote value: number, true/false, "text", read when a
+                                   game scene next starts; another type than the key's counts
+                                   where plain (1000 for a text, 1/0 for a flag), else it is
+                                   ignored with a warning
+  at SECONDS type TEXT             types UTF-8 text into the input field being edited;
+                                   "quotes" keep blanks and '#'
 Seconds count from the first frame of the game scene; a restart's splash counts.
 
 Targets: ui:NAME (UIManager field, or the active button with component class NAME),
@@ -57,8 +65,11 @@ Targets: ui:NAME (UIManager field, or the active button with component class NAM
 
 Report fields: time (run seconds from the game scene), gameTime, frames, scene, money,
   wealth, currentLevel, tessalyLevel, gearLevel, incomeLevel, gearSpeedLevel,
-  offlineEarningLevel, slots, places, placesLv2, isInMenu, open, labels, prefs,
-  review (requests and launches of review flows; "currentTime" in prefs is the play time)
+  offlineEarningLevel, slots, places, placesLv2, lines (board, line, unlocked, full,
+  multiplier), isInMenu, open, coins (live and made per pool; launched, collected, timedOut,
+  banked), piggies (fill and capacity per bank), labels, leaderboard (rank, and rows once
+  filled: name, money, isPlayer), settings (audio, vibration), prefs, review (requests and
+  launches of review flows; "currentTime" in prefs is the play time)
 
 Exit codes: 0 done, 2 bad arguments or script, 1 a failure while running
 )";

@@ -19,6 +19,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::Load(const TemplateReader& values) {
     values.Read("isTrigger", isTrigger);
     values.Read("center", center);
+    values.Read("friction", friction);
+    if (!(friction >= 0)) values.Fail("friction", "a friction cannot be negative");
 }
 
 void Collider::OnEnable() {

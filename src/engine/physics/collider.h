@@ -19,6 +19,9 @@ class Collider : public Component {
 public:
     bool isTrigger = false;  // may be switched at any time; takes effect at the next fixed step
     Vec3 center;             // offset in the object's own space
+    // Share of the normal push that a solid contact also takes off the sliding speed; two
+    // colliders touching use the geometric mean of theirs, so one without friction slides.
+    float friction = 0;
 
     // The nearest enabled Rigidbody on this object or its parents, or null.
     Rigidbody* attachedRigidbody() const;

@@ -132,6 +132,7 @@ void PhysicsWorld::RefreshProxies() {
         proxy.body = collider->attachedRigidbody();
         proxy.shape = collider->WorldShape();
         proxy.isTrigger = collider->isTrigger;
+        proxy.friction = collider->friction;
         Aabb bounds = Bounds(proxy.shape, kContactOffset);
         if (IsFinite(bounds)) entries_.push_back({bounds, proxy.serial, slot});
     }
@@ -165,6 +166,7 @@ void PhysicsWorld::FindContacts() {
         contact.serialB = b.serial;
         contact.isTrigger = a.isTrigger || b.isTrigger;
         contact.relativeVelocity = VelocityOf(b.body) - VelocityOf(a.body);
+        contact.friction = std::sqrt(a.friction * b.friction);
         contacts_.push_back(contact);
     }
     std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) {
@@ -198,6 +200,7 @@ void PhysicsWorld::Resolve() {
             if (depth > 0) b->push_ -= n * (depth * shareB);
             if (closing < 0) b->velocity += n * (closing * shareB);
         }
+        if (closing < 0) ApplyFriction(contact, a, b, shareA, shareB, -closing);
     }
     for (const Contact& contact : contacts_) {
         for (Rigidbody* body : {proxies_[contact.slotA].body, proxies_[contact.slotB].body}) {
@@ -207,6 +210,21 @@ void PhysicsWorld::Resolve() {
             body->push_ = {};
         }
     }
+}
+
+// Coulomb's rule on velocities: the sliding speed between the two drops by at most the
+// friction times the speed the normal push took away, and never reverses.
+void PhysicsWorld::ApplyFriction(const Contact& contact, Rigidbody* a, Rigidbody* b,
+                                 float shareA, float shareB, float normalChange) {
+    if (contact.friction <= 0) return;
+    Vec3 n = contact.shape.normal;
+    Vec3 relative = VelocityOf(a) - VelocityOf(b);
+    Vec3 sliding = relative - n * Dot(relative, n);
+    float speed = sliding.Length();
+    if (speed <= 0) return;
+    Vec3 cut = sliding * (std::min(speed, contact.friction * normalChange) / speed);
+    if (a && shareA > 0) a->velocity -= cut * shareA;
+    if (b && shareB > 0) b->velocity += cut * shareB;
 }
 
 // ---- ignored pairs -----------------------------------------------------------------------

@@ -65,6 +65,7 @@ private:
         Rigidbody* body = nullptr;
         Shape shape;
         bool isTrigger = false;
+        float friction = 0;
     };
     // Two colliders that touch; A joined first.
     struct Contact {
@@ -75,6 +76,7 @@ private:
         bool isTrigger = false;
         ShapeContact shape;     // its normal pushes A away from B
         Vec3 relativeVelocity;  // B's velocity minus A's when they met
+        float friction = 0;
     };
     struct Event {
         Handle<Collider> a;
@@ -100,6 +102,8 @@ private:
     void FindContacts();
     bool CanPair(const Proxy& a, const Proxy& b) const;
     void Resolve();
+    static void ApplyFriction(const Contact& contact, Rigidbody* a, Rigidbody* b, float shareA,
+                              float shareB, float normalChange);
     void RemoveSlot(uint32_t slot);
     bool CastAt(const Proxy& proxy, const Ray& ray, float maxDistance, int layerMask,
                 bool hitTriggers, RaycastHit& hit) const;

@@ -43,14 +43,14 @@ void Start(ShakeTrack& track, bool /*isRelative*/) {
     track.origin = track.get();
     track.points.clear();
     track.points.push_back({});
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = Random::Range(0.0f, 360.0f, Random::Stream::looks);
     for (int k = 1; k < track.segments; ++k) {
         float size = track.isFading ? float(track.segments - k) / float(track.segments) : 1.0f;
         float radians = angle * kDegToRad;
         Vec3 swing{std::cos(radians) * track.strength.x, std::sin(radians) * track.strength.y,
-                   Random::Range(-1.0f, 1.0f) * track.strength.z};
+                   Random::Range(-1.0f, 1.0f, Random::Stream::looks) * track.strength.z};
         track.points.push_back(swing * size);
-        angle += 180.0f + Random::Range(-track.randomness, track.randomness);
+        angle += 180.0f + Random::Range(-track.randomness, track.randomness, Random::Stream::looks);
     }
     track.points.push_back({});
 }

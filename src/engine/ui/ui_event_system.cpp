@@ -55,8 +55,12 @@ void UIEventSystem::DispatchPointer(World& world, const InputState& input) {
 }
 
 bool UIEventSystem::IsPointerOverUI(Vec2 point) {
+    return ObjectAt(point) != nullptr;
+}
+
+GameObject* UIEventSystem::ObjectAt(Vec2 point) {
     World* world = World::Current();
-    return world && world->ui().TopmostAt(*world, point).object;
+    return world ? world->ui().TopmostAt(*world, point).object : nullptr;
 }
 
 InputField* UIEventSystem::focusedField() const {

@@ -25,6 +25,8 @@ public:
 
     // Whether a press at `point` (screen pixels) would land on the current world's UI.
     static bool IsPointerOverUI(Vec2 point);
+    // The topmost element of the current world's UI that would catch a press at `point`.
+    static GameObject* ObjectAt(Vec2 point);
 
     // Presses that have acted on a selectable since the world began, for the front end's
     // press sound.

@@ -112,9 +112,12 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to) {
 void Animator::SendEvents() {
     uint64_t generation = playGeneration_;
     for (std::size_t i = 0; i < firing_.size() && generation == playGeneration_; ++i) {
-        for (AnimationEventReceiver* receiver :
-             gameObject().GetComponents<AnimationEventReceiver>()) {
-            receiver->OnAnimationEvent(firing_[i]);
+        // By index, and without a list of receivers, so that an event allocates nothing.
+        const auto& components = gameObject().components();
+        for (std::size_t c = 0; c < components.size(); ++c) {
+            auto* receiver = dynamic_cast<AnimationEventReceiver*>(components[c].get());
+            if (receiver && !components[c]->isPendingDestroy())
+                receiver->OnAnimationEvent(firing_[i]);
         }
     }
     firing_.clear();

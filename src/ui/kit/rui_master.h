@@ -65,7 +65,6 @@ private:
 
     std::vector<engine::Tween> running_;
     engine::RoutineHandle closeTimer_;
-    bool isHoldingMenu_ = false;
 };
 
 }  // namespace Spindrel::UI

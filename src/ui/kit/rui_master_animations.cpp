@@ -85,7 +85,7 @@ void RUIMaster::StartClosing() {
 }
 
 void RUIMaster::ShotDown() {
-    if (isHoldingMenu_) HoldMenu(false);
+    HoldMenu(false);
     engine::Transform& transform = gameObject().transform();
     const engine::Vec2 canvas = RCanvas::canvasSize;
     const bool isHidingAlpha =

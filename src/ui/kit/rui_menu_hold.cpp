@@ -4,8 +4,11 @@
 namespace Spindrel::UI {
 
 void RUIMaster::HoldMenu(bool isHeld) {
-    isHoldingMenu_ = isHeld;
-    if (auto* levelManager = Managers::LevelManager::Instance()) levelManager->isInMenu = isHeld;
+    if (isHeld) {
+        Managers::LevelManager::OpenPanel(gameObject());
+    } else {
+        Managers::LevelManager::ClosePanel(gameObject());
+    }
 }
 
 }  // namespace Spindrel::UI

@@ -38,13 +38,13 @@ protected:
 
 TEST_F(StartScreenTest, TheGameOpensOnGameplayWithTheBoardFree) {
     EXPECT_TRUE(IsActive("Gameplay"));
-    EXPECT_FALSE(LevelManager::Instance()->isInMenu);
+    EXPECT_FALSE(LevelManager::Instance()->isInMenu());
     EXPECT_EQ(RUIPanel::Get("Start")->myCanvasGroup->alpha, 0);
 }
 
 TEST_F(StartScreenTest, TheStartButtonStartsPlayOnceAndOpensGameplay) {
     ShowStartScreen();
-    EXPECT_TRUE(LevelManager::Instance()->isInMenu);
+    EXPECT_TRUE(LevelManager::Instance()->isInMenu());
     ASSERT_TRUE(runner.TapAt(kStartButton));
     ASSERT_TRUE(runner.TapAt(kStartButton));  // before play starts
     runner.StepSeconds(0.1);                  // the two taps took four frames
@@ -52,7 +52,7 @@ TEST_F(StartScreenTest, TheStartButtonStartsPlayOnceAndOpensGameplay) {
     runner.StepSeconds(0.15 + kPanelTime + 0.05);
     EXPECT_TRUE(LevelManager::Instance()->isGamePlayable);
     EXPECT_TRUE(IsActive("Gameplay"));
-    EXPECT_FALSE(LevelManager::Instance()->isInMenu);
+    EXPECT_FALSE(LevelManager::Instance()->isInMenu());
     EXPECT_EQ(gameplayBegins, 1);
 
     ShowStartScreen();

@@ -1,0 +1,66 @@
+#include "coins/conveyor_destroy_area.h"
+
+#include <algorithm>
+
+#include "coins/coin.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/visual/animator.h"
+
+namespace Spindrel {
+
+void ConveyorDestroyArea::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "anim"});
+    values.Read("anim", anim);
+}
+
+void ConveyorDestroyArea::Start() {
+    inAreaObjects.reserve(kExpectedCoins);
+    StartCoroutine(OpenCoverAgainAndAgain());
+}
+
+void ConveyorDestroyArea::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& entered = other.gameObject();
+    if (!entered.CompareTag(Coin::kTag)) return;
+    inAreaObjects.emplace_back(&entered);
+    if (Coin* coin = entered.GetComponent<Coin>()) coin->destroyArea = this;
+}
+
+bool ConveyorDestroyArea::RemoveCoin(const engine::GameObject& coin) {
+    auto it = std::find_if(inAreaObjects.begin(), inAreaObjects.end(),
+                           [&coin](const auto& entry) { return entry.Get() == &coin; });
+    if (it == inAreaObjects.end()) return false;
+    inAreaObjects.erase(it);
+    return true;
+}
+
+engine::Routine ConveyorDestroyArea::OpenCoverAgainAndAgain() {
+    const engine::WaitForSeconds closed{kClosedTime};
+    const engine::WaitForSeconds open{kOpenTime};
+    while (true) {
+        co_await closed;
+        OpenCover();
+        co_await open;
+        isCoverOpened = false;
+    }
+}
+
+void ConveyorDestroyArea::OpenCover() {
+    isCoverOpened = true;
+    if (engine::Animator* cover = anim.Get()) {
+        if (!cover->enabled()) cover->SetEnabled(true);
+        cover->Play("", 0, 0);
+    }
+    for (const engine::Handle<engine::GameObject>& entry : inAreaObjects) {
+        engine::GameObject* object = entry.Get();
+        Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
+        if (coin && coin->isInGame) coin->StartDisappear(true);
+    }
+    inAreaObjects.clear();
+}
+
+}  // namespace Spindrel
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::ConveyorDestroyArea)

@@ -1,0 +1,54 @@
+#include "coins/piggy_parent.h"
+
+#include "coins/piggy.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
+#include "engine/game_object.h"
+#include "engine/tween/tweens.h"
+
+namespace Spindrel {
+namespace {
+
+engine::Vec3 LocalPositionOf(const engine::Handle<engine::GameObject>& marker) {
+    const engine::GameObject* object = marker.Get();
+    return object ? object->transform().localPosition : engine::Vec3{};
+}
+
+}  // namespace
+
+void PiggyParent::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "piggy1", "piggy2", "piggyStartPosition",
+                             "piggyStandPosition", "piggyGoPosition"});
+    values.Read("piggy1", piggy1);
+    values.Read("piggy2", piggy2);
+    values.Read("piggyStartPosition", piggyStartPosition);
+    values.Read("piggyStandPosition", piggyStandPosition);
+    values.Read("piggyGoPosition", piggyGoPosition);
+}
+
+// A drive still running from an earlier call is dropped, so that each bank follows one drive
+// and the full one is emptied once it has arrived.
+void PiggyParent::MovePiggy(engine::GameObject& piggy) {
+    isMoving = true;
+    engine::GameObject* other = &piggy == piggy1.Get() ? piggy2.Get() : piggy1.Get();
+    engine::tween::KillTweensOf(piggy);
+    engine::tween::LocalMove(piggy, LocalPositionOf(piggyGoPosition), kDriveTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([bank = engine::Handle<engine::GameObject>(&piggy)] {
+            engine::GameObject* full = bank.Get();
+            if (Piggy* piggyBank = full ? full->GetComponent<Piggy>() : nullptr) piggyBank->Clear();
+        });
+    if (!other) {
+        isMoving = false;
+        return;
+    }
+    engine::tween::KillTweensOf(*other);
+    other->transform().localPosition = LocalPositionOf(piggyStartPosition);
+    engine::tween::LocalMove(*other, LocalPositionOf(piggyStandPosition), kDriveTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { isMoving = false; });
+}
+
+}  // namespace Spindrel
+
+SPINDREL_REGISTER_COMPONENT(Spindrel::PiggyParent)
