@@ -19,6 +19,7 @@
 #include "services/params.h"
 #include "services/tessaly.h"
 #include "ui/buttons/gear_button.h"
+#include "ui/sound_effects.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel::Managers {
@@ -233,6 +234,7 @@ void ScoreManager::InstantiateNewGear(int32_t parentIndex, int32_t level, int32_
     gear->AssignMaterial();
     gear->OnGetPool();
     AssignGearLevelsPerParent();
+    PlaySoundEffect(SoundClips::kPurchase);
     if (TutorialPhase() == kSecondGearPhase && gears.size() > 1 && gears[1]) {
         gears[1]->isCantMove = true;
     }

@@ -85,7 +85,7 @@ bool IsUsableSlot(const engine::GameObject* holder, const engine::GameObject* bo
 // The waiting slots, then the usable in-game slots, of the board being played.
 std::vector<Spot> BoardSpots(const BotView& view) {
     std::vector<Spot> spots;
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level || view.game.isInMenu) return spots;
     const bool isSecondBoard = view.game.currentLevel == 2;
     const std::vector<int>& places = isSecondBoard ? view.game.placesLv2 : view.game.places;
@@ -105,7 +105,7 @@ std::vector<Spot> BoardSpots(const BotView& view) {
 
 // An open in-game slot of the played board waits for a gear.
 bool HasEmptyTrainSlot(const BotView& view) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level) return false;
     const engine::GameObject* board = PlayedBoard(view);
     const std::size_t slotCount = std::min(level->gearParents.size(), view.game.slots.size());
@@ -137,7 +137,7 @@ std::optional<Command> MergeGears(const BotView& view) {
         if (!to.isPlace && !isBoardMerge) continue;
         for (const Spot& from : spots) {
             if (&from == &to || from.level != to.level || !from.isMovable) continue;
-            if (auto command = Drag(from.target, to.target, view.world)) return command;
+            if (auto command = Drag(from.target, to.target, view)) return command;
         }
     }
     return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<Command> PlaceWaitingGear(const BotView& view) {
         if (!from.isPlace || from.level == 0 || !from.isMovable) continue;
         for (const Spot& to : spots) {
             if (to.isPlace || to.level != 0) continue;
-            if (auto command = Drag(from.target, to.target, view.world)) return command;
+            if (auto command = Drag(from.target, to.target, view)) return command;
         }
     }
     return std::nullopt;
@@ -171,11 +171,11 @@ std::optional<Command> BuyGear(const BotView& view) {
         return std::nullopt;
     }
     if (score->GetCurrentGearCost() > score->money) return std::nullopt;
-    for (const auto* button : view.world.FindObjectsOfType<Spindrel::UI::GearButton>()) {
+    for (const Spindrel::UI::GearButton* button : view.targets.gearButtons) {
         if (button->index != view.game.currentLevel) continue;
         const auto* pressable = button->GetComponent<engine::Selectable>();
         if (!pressable || !pressable->IsPressable()) continue;
-        return Tap(Target::Obj(button->gameObject().Path()), view.world);
+        return Tap(Target::Obj(button->gameObject().Path()), view);
     }
     return std::nullopt;
 }
