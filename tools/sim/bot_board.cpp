@@ -64,7 +64,7 @@ bool HasMerge(const Levels& levels) {
 }  // namespace
 
 BoardRoom RoomOf(const BotView& view, int board) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level) return {};
     const Levels levels = LevelsOn(view, *level, board);
     const auto hasEmpty = [](const std::vector<int>& v) { return std::ranges::count(v, 0) > 0; };

@@ -104,7 +104,7 @@ std::vector<Held> MovableGears(const BotView& view, const Spindrel::LevelHelper&
 }  // namespace
 
 std::optional<Command> CloseTrainGap(const BotView& view) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level || !ScoreManager::Instance.Get() || !IsPlayedAfterTutorial(view)) {
         return std::nullopt;
     }
@@ -120,7 +120,7 @@ std::optional<Command> CloseTrainGap(const BotView& view) {
         if (isCut && (!cut || slot.gear->level > cut->gear->level)) cut = &slot;
     }
     if (!gap || !cut) return std::nullopt;
-    return Drag(Target::Slot(cut->index), Target::Slot(gap->index), view.world);
+    return Drag(Target::Slot(cut->index), Target::Slot(gap->index), view);
 }
 
 std::optional<Command> BackToFirstBoard(const BotView& view) {
@@ -136,7 +136,7 @@ bool IsWorthMovingToSecondBoard(const BotView& view) {
 }
 
 std::optional<Command> SellGear(const BotView& view) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     const engine::GameObject* board = PlayedBoard(view);
     if (!level || !board || !ScoreManager::Instance.Get() || !IsPlayedAfterTutorial(view)) {
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<Command> SellGear(const BotView& view) {
     // The first of the lowest: a waiting gear before a train gear of the same level.
     const auto lowest = std::ranges::min_element(gears, {}, &Held::level);
     if (lowest == gears.end()) return std::nullopt;
-    return Drag(lowest->from, Target::Obj(spot->body->Path()), view.world);
+    return Drag(lowest->from, Target::Obj(spot->body->Path()), view);
 }
 
 }  // namespace sim
