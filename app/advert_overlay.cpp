@@ -59,7 +59,7 @@ void AddAdvertOverlay(const AdvertShowing& advert, ScreenSize screen,
     add(RectCommand{all, kBackdrop, {}, 0});
     PixelRect panel = Placed(kPanel, screen);
     add(RectCommand{panel, kPanelColor, {}, 0});
-    add(TextCommand{"Advert", panel, engine::TextAlignment::Center, 48 * s, kInk, true, true});
+    add(TextCommand{"广告", panel, engine::TextAlignment::Center, 48 * s, kInk, true, true});
 
     engine::Vec2 center{kRingCenter.x * s + Shift(screen, s), kRingCenter.y * s};
     float share = advert.length > 0 ? std::clamp(advert.remaining / advert.length, 0.0f, 1.0f) : 0;
@@ -79,7 +79,7 @@ void AddAdvertOverlay(const AdvertShowing& advert, ScreenSize screen,
 
     PixelRect button = Placed(kButton, screen);
     add(RectCommand{button, kButtonColor, {}, 0});
-    add(TextCommand{advert.isWatched() ? "Close" : "Skip", button, engine::TextAlignment::Center,
+    add(TextCommand{advert.isWatched() ? "关闭" : "跳过", button, engine::TextAlignment::Center,
                     30 * s, kButtonInk, true, false});
 }
 

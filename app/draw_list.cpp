@@ -1,5 +1,6 @@
 #include "app/draw_list.h"
 
+#include "app/board_pictures.h"
 #include "app/depth_queue.h"
 #include "app/mesh_commands.h"
 #include "app/picture_catalog.h"
@@ -7,6 +8,7 @@
 #include "app/shape_commands.h"
 #include "app/ui_commands.h"
 #include "engine/camera.h"
+#include "engine/ui/image.h"
 #include "engine/visual/mesh_renderer.h"
 #include "engine/visual/particle_effect.h"
 #include "engine/visual/rectangle_shape.h"
@@ -23,6 +25,7 @@ constexpr Rgba kWall{0x1d, 0x22, 0x30, 255};  // behind everything the camera se
 // number placed a little behind its gear still reads.
 struct SceneWalk {
     const SceneView& view;
+    const PictureCatalog& pictures;
     double gameTime;
     DepthQueue& queue;
     DepthQueue& texts;
@@ -39,6 +42,8 @@ struct SceneWalk {
             AddRectangle(view, *rectangle, queue);
         } else if (auto* effect = dynamic_cast<const engine::ParticleEffect*>(&component)) {
             AddParticles(view, *effect, gameTime, queue);
+        } else if (auto* image = dynamic_cast<const engine::Image*>(&component)) {
+            if (IsOnBoard(*image)) AddBoardPicture(view, *image, pictures, queue);
         }
     }
 
@@ -52,12 +57,13 @@ struct SceneWalk {
     }
 };
 
-void AddScene(engine::World& world, ScreenSize screen, std::vector<DrawCommand>& out) {
+void AddScene(engine::World& world, ScreenSize screen, const PictureCatalog& pictures,
+              std::vector<DrawCommand>& out) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     SceneView view(*camera, screen);
     DepthQueue queue, texts;
-    SceneWalk walk{view, world.time().time, queue, texts};
+    SceneWalk walk{view, pictures, world.time().time, queue, texts};
     for (engine::Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
         for (const auto& root : scene->roots())
             walk.Object(*root);
@@ -71,7 +77,7 @@ void AddScene(engine::World& world, ScreenSize screen, std::vector<DrawCommand>&
 
 DrawList BuildDrawList(engine::World& world, ScreenSize size, const PictureCatalog& pictures) {
     DrawList list{size, kWall, {}};
-    AddScene(world, size, list.commands);
+    AddScene(world, size, pictures, list.commands);
     AddUI(world, size, pictures, list.commands);
     return list;
 }

@@ -88,6 +88,7 @@ struct PictureCommand {
     Rgba tint;
     float fillAmount = 1;  // share shown, from the left
     bool isPreservingAspect = false;
+    float angle = 0;  // degrees, clockwise on the screen, about the rectangle's centre
 };
 
 using DrawShape = std::variant<PolygonCommand, CircleCommand, RingCommand, RectCommand, TextCommand,
@@ -106,8 +107,8 @@ struct DrawList {
 
 // What the world shows on a screen of `size` (the world's own screen size): the scene seen
 // from Camera::main(), farthest first and its 3D texts above its shapes, then the UI canvases
-// on top. Images whose picture is not
-// in `pictures` are drawn as rectangles of their colour with the picture's name.
+// on top. Images whose picture is not in `pictures` are drawn as rectangles of their colour
+// with the picture's name, and reported once.
 DrawList BuildDrawList(engine::World& world, ScreenSize size, const PictureCatalog& pictures);
 DrawList BuildDrawList(engine::World& world, ScreenSize size);
 

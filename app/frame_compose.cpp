@@ -1,5 +1,7 @@
 #include "app/frame_compose.h"
 
+#include "app/locale.h"
+#include "app/shown_settings.h"
 #include "platform/ad_network.h"
 
 namespace app {
@@ -11,11 +13,12 @@ std::optional<AdvertShowing> ShowingAdvert(const platform::SimulatedAdNetwork& a
 }
 
 DrawList ComposeFrame(engine::World& world, ScreenSize size, const PictureCatalog& pictures,
-                      const platform::SimulatedAdNetwork& ads) {
+                      Locales& locales, const platform::SimulatedAdNetwork& ads) {
     DrawList list = BuildDrawList(world, size, pictures);
     if (std::optional<AdvertShowing> advert = ShowingAdvert(ads)) {
         AddAdvertOverlay(*advert, size, list.commands);
     }
+    TranslateTexts(list, locales.For(ReadSettings(world).language));
     return list;
 }
 

@@ -14,13 +14,15 @@ class SimulatedAdNetwork;
 
 namespace app {
 
+class Locales;
 class PictureCatalog;
 
 // The advert the network shows now, if any.
 std::optional<AdvertShowing> ShowingAdvert(const platform::SimulatedAdNetwork& ads);
 
-// What the screen shows this frame: the world and, above it, the advert being shown.
+// What the screen shows this frame: the world and, above it, the advert being shown, with
+// every text in the language the player chose.
 DrawList ComposeFrame(engine::World& world, ScreenSize size, const PictureCatalog& pictures,
-                      const platform::SimulatedAdNetwork& ads);
+                      Locales& locales, const platform::SimulatedAdNetwork& ads);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/front_end_services.h"
 
+#include "app/options.h"
+#include "config/saved_keys.h"
 #include "platform/data_dirs.h"
 #include "platform/jsonl_analytics.h"
 #include "platform/memory_analytics.h"
@@ -24,6 +26,10 @@ platform::AdPolicy AdvertPolicy(bool isInteractive) {
 
 }  // namespace
 
+FrontEndServices::~FrontEndServices() {
+    if (platform::CurrentServices().prefs == prefs.get()) platform::InstallServices({});
+}
+
 void FrontEndServices::Install() {
     platform::Services installed;
     installed.prefs = prefs.get();
@@ -36,13 +42,28 @@ void FrontEndServices::Install() {
     platform::InstallServices(installed);
 }
 
-std::unique_ptr<FrontEndServices> PlayerServices(const std::string& variant) {
+void SaveLanguage(engine::PrefsStore& prefs, const std::string& language) {
+    if (!language.empty()) prefs.SetString(Spindrel::SavedKeys::kLanguage, language);
+}
+
+std::unique_ptr<FrontEndServices> PlayerServices(const Options& options, std::string& error) {
     auto services = std::make_unique<FrontEndServices>();
-    platform::EnsureDir(platform::DataDir());  // the store says why if the file cannot be made
-    services->prefs =
-        std::make_unique<platform::SqlitePrefsStore>(platform::DataDir() / "save.sqlite3");
-    services->remote = platform::JsonRemoteConfig::FromFile(platform::ConfigDir() / "remote.json");
-    ApplyVariant(variant, services->remote);
+    std::filesystem::path save = options.saveFile;
+    if (save.empty()) {
+        platform::EnsureDir(platform::DataDir());  // the store says why if it cannot be made
+        save = platform::DataDir() / "save.sqlite3";
+    }
+    auto store = std::make_unique<platform::SqlitePrefsStore>(save);
+    if (!options.saveFile.empty() && !store->IsPersistent()) {
+        error = "--save '" + options.saveFile + "' cannot be opened as a save file";
+        return nullptr;
+    }
+    services->prefs = std::move(store);
+    SaveLanguage(*services->prefs, options.language);
+    services->remote = platform::JsonRemoteConfig::FromFile(
+        options.remoteFile.empty() ? platform::ConfigDir() / "remote.json"
+                                   : std::filesystem::path(options.remoteFile));
+    ApplyVariant(options.variant, services->remote);
     services->analytics =
         std::make_unique<platform::JsonlAnalytics>(platform::StateDir() / "analytics.jsonl");
     services->clock = std::make_unique<platform::SystemClock>();
@@ -50,9 +71,11 @@ std::unique_ptr<FrontEndServices> PlayerServices(const std::string& variant) {
     return services;
 }
 
-std::unique_ptr<FrontEndServices> OffscreenServices(const std::string& variant) {
+std::unique_ptr<FrontEndServices> OffscreenServices(const std::string& variant,
+                                                    const std::string& language) {
     auto services = std::make_unique<FrontEndServices>();
     services->prefs = std::make_unique<platform::MemoryPrefsStore>();
+    SaveLanguage(*services->prefs, language);
     ApplyVariant(variant, services->remote);
     services->analytics = std::make_unique<platform::MemoryAnalytics>();
     auto clock = std::make_unique<platform::SettableClock>(kOffscreenStartMicros);

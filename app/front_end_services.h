@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct Options;
+
 // Seconds of a simulated advert before it counts as watched.
 constexpr float kAdvertSeconds = 5;
 
@@ -26,19 +28,29 @@ struct FrontEndServices {
     platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
 
+    FrontEndServices() = default;
+    ~FrontEndServices();  // uninstalls them, so that nothing reads a store that is gone
+    FrontEndServices(const FrontEndServices&) = delete;
+    FrontEndServices& operator=(const FrontEndServices&) = delete;
+
     // Makes these the services of the running game.
     void Install();
 };
 
-// As on a player's machine: the save in DataDir()/save.sqlite3, remote values from
-// ConfigDir()/remote.json, analytics appended to StateDir()/analytics.jsonl, the system clock,
-// adverts the player watches or skips. A variant ("conveyor", "piggy") overrides which game
-// scene the remote values pick; empty keeps theirs.
-std::unique_ptr<FrontEndServices> PlayerServices(const std::string& variant);
+// As on a player's machine: the save in DataDir()/save.sqlite3 (or --save), remote values from
+// ConfigDir()/remote.json (or --remote), analytics appended to StateDir()/analytics.jsonl, the
+// system clock, adverts the player watches or skips. --variant overrides which game scene the
+// remote values pick; --locale is saved as the player's language. Null, with `error` set,
+// when the save given cannot be opened.
+std::unique_ptr<FrontEndServices> PlayerServices(const Options& options, std::string& error);
 
 // For a picture that comes out the same on every run: a new save in memory, no remote file,
 // analytics kept in memory, a clock that starts at a fixed instant, adverts that end by
-// themselves once watched.
-std::unique_ptr<FrontEndServices> OffscreenServices(const std::string& variant);
+// themselves once watched. A language other than empty is saved as the player's choice.
+std::unique_ptr<FrontEndServices> OffscreenServices(const std::string& variant,
+                                                    const std::string& language);
+
+// Saves a language (a locale code) as the player's choice; an empty one changes nothing.
+void SaveLanguage(engine::PrefsStore& prefs, const std::string& language);
 
 }  // namespace app

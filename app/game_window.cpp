@@ -9,19 +9,24 @@
 #include <optional>
 #include <string>
 
-#include "app/click_sound.h"
 #include "app/font_set.h"
 #include "app/frame_compose.h"
+#include "app/front_end_pictures.h"
 #include "app/front_end_services.h"
 #include "app/game_start.h"
 #include "app/letterbox.h"
+#include "app/locale.h"
 #include "app/options.h"
 #include "app/picture_catalog.h"
+#include "app/picture_textures.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
+#include "app/shown_settings.h"
 #include "app/sound_cues.h"
-#include "engine/assets/template.h"
+#include "app/sound_player.h"
+#include "app/window_controls.h"
 #include "engine/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
 
@@ -33,6 +38,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kLongestStep = 0.1f;   // a stall is not caught up all at once
 constexpr float kScreenShare = 0.92f;  // of the usable display height, at most
 constexpr Uint32 kPausedWaitMs = 100;
+constexpr PixelSize kIconSize{128, 128};
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "spindrel: %s\n", why.c_str());
@@ -58,10 +64,13 @@ public:
 
 private:
     SDL_Window* MakeWindow();
+    void SetWindowIcon();
     RendererHandle MakeRenderer();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void GoBack();
+    bool IsQuitConfirmed();
     void PointerDown(engine::Vec2 window);
     void PointerMove(engine::Vec2 window);
     void PointerUp(engine::Vec2 window);
@@ -77,8 +86,9 @@ private:
     RendererHandle renderer_;
     std::unique_ptr<FontSet> fonts_;
     PictureCatalog pictures_;
+    Locales locales_;
     std::unique_ptr<SdlBackend> backend_;
-    std::unique_ptr<ClickSound> click_;
+    std::unique_ptr<SoundPlayer> sounds_;
     SoundCues cues_;
     std::unique_ptr<FrontEndServices> services_;  // outlives the world that calls it
     std::unique_ptr<engine::World> world_;
@@ -87,6 +97,7 @@ private:
     bool isPointerOnAdvert_ = false;      // the press went to the advert, so its release does too
     bool isTextInput_ = false;
     bool isClosing_ = false;
+    bool isMinimised_ = false;  // silent and paused
 };
 
 SDL_Window* GameWindow::MakeWindow() {
@@ -99,6 +110,15 @@ SDL_Window* GameWindow::MakeWindow() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow("Spindrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             flags);
+}
+
+void GameWindow::SetWindowIcon() {
+    SurfaceHandle icon = LoadPictureSurface(pictures_.FileOf(kWindowIcon), kIconSize);
+    if (icon) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    } else {
+        engine::LogError(std::string("no window icon: ") + SDL_GetError());
+    }
 }
 
 RendererHandle GameWindow::MakeRenderer() {
@@ -118,15 +138,17 @@ std::string GameWindow::Open(const Options& options) {
     SDL_SetWindowMinimumSize(window_.get(), kDesign.width / 3, kDesign.height / 3);
     renderer_ = MakeRenderer();
     if (!renderer_) return std::string("no renderer: ") + SDL_GetError();
-    pictures_ = PictureCatalog::FromFolder(engine::TemplateLibrary::AssetRoot() + "/sprites");
+    pictures_ = PictureCatalog::FromFolder(PicturesFolder());
+    SetWindowIcon();
     backend_ = std::make_unique<SdlBackend>(renderer_.get(), *fonts_, pictures_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::LogWarning(std::string("no sound: ") + SDL_GetError());
     } else {
-        click_ = std::make_unique<ClickSound>();
+        sounds_ = std::make_unique<SoundPlayer>(SoundsFolder());
     }
     SDL_StopTextInput();  // on until a field is being edited
-    services_ = PlayerServices(options.variant);
+    services_ = PlayerServices(options, error);
+    if (!services_) return error;
     services_->Install();
     world_ = std::make_unique<engine::World>();
     FitScreen();
@@ -220,16 +242,59 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED) world_->Pause();
-    if (event.event == SDL_WINDOWEVENT_RESTORED) world_->Resume();
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        isMinimised_ = true;
+        world_->Pause();
+        if (sounds_) sounds_->SetMuted(true);
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+        isMinimised_ = false;
+        world_->Resume();
+    }
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
-    engine::InputField* field = world_->ui().focusedField();
-    if (!field) return;
     SDL_Keycode key = event.keysym.sym;
-    if (key == SDLK_BACKSPACE) field->Backspace();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+    if (engine::InputField* field = world_->ui().focusedField()) {
+        if (key == SDLK_BACKSPACE) field->Backspace();
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+    } else if (key == SDLK_ESCAPE && !event.repeat) {
+        GoBack();
+    } else if (key == SDLK_F11 && !event.repeat) {
+        bool isFull = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+// Esc as a phone's back key: the advert's button, else the open panel's back button, else
+// the question whether to quit.
+void GameWindow::GoBack() {
+    if (std::optional<AdvertShowing> advert = ShowingAdvert(services_->ads)) {
+        services_->ads.Complete(advert->isWatched() ? platform::BrindleRewardedAdResult::Finished
+                                                    : platform::BrindleRewardedAdResult::Skipped);
+    } else if (engine::Button* back = FindBackButton(*world_)) {
+        back->Press();
+    } else if (IsQuitConfirmed()) {
+        world_->Quit();
+        isClosing_ = true;
+    }
+}
+
+bool GameWindow::IsQuitConfirmed() {
+    const Locale& locale = locales_.For(ReadSettings(*world_).language);
+    std::string question = locale.Translate("要退出游戏吗？");
+    std::string quit = locale.Translate("退出"), stay = locale.Translate("继续玩");
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, stay.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, quit.c_str()}};
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                           window_.get(),
+                           "Spindrel",
+                           question.c_str(),
+                           2,
+                           buttons,
+                           nullptr};
+    int chosen = 0;
+    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
 }
 
 engine::Vec2 GameWindow::ToGame(engine::Vec2 window) const {
@@ -298,9 +363,11 @@ void GameWindow::SyncTextInput() {
 }
 
 void GameWindow::PlaySounds() {
-    for (float volume : cues_.NewPlays(*world_)) {
-        if (click_) click_->Play(volume);
-    }
+    std::vector<SoundCue> cues = cues_.NewPlays(*world_);
+    if (!sounds_) return;
+    sounds_->SetMuted(isMinimised_ || !ReadSettings(*world_).isAudio);
+    for (const SoundCue& cue : cues)
+        sounds_->Play(cue);
 }
 
 void GameWindow::Draw() {
@@ -308,7 +375,7 @@ void GameWindow::Draw() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     ScreenSize screen{box_.width, box_.height};
-    backend_->Execute(ComposeFrame(*world_, screen, pictures_, services_->ads),
+    backend_->Execute(ComposeFrame(*world_, screen, pictures_, locales_, services_->ads),
                       {box_.x, box_.y, box_.width, box_.height});
     SDL_RenderPresent(renderer_.get());
 }

@@ -6,6 +6,7 @@
 #include "app/box_faces.h"
 #include "app/draw_color.h"
 #include "app/gear_outline.h"
+#include "app/loot_shapes.h"
 #include "app/plane_shapes.h"
 #include "engine/game_object.h"
 #include "engine/visual/mesh_filter.h"
@@ -46,9 +47,22 @@ void PaintGear(const MeshContext& mesh, std::string_view kind) {
     mesh.painter.Disc(frame, kGearAxleRadius, Shade(mesh.color, 0.4f), {}, 0);
 }
 
+ShapeLook LookOf(const MeshContext& mesh) {
+    return {mesh.color, Shade(mesh.color, kEdgeShade), mesh.edgeWidth};
+}
+
 void PaintDisc(const MeshContext& mesh, std::string_view) {
     PlaneFrame frame = FrameOf(mesh.transform, LocalPlane::XZ);
     mesh.painter.Disc(frame, 0.5f, mesh.color, Shade(mesh.color, kEdgeShade), mesh.edgeWidth);
+}
+
+void PaintCoin(const MeshContext& mesh, std::string_view kind) {
+    PaintDisc(mesh, kind);
+    CoinFace(mesh.painter, FrameOf(mesh.transform, LocalPlane::XZ), LookOf(mesh));
+}
+
+void PaintGem(const MeshContext& mesh, std::string_view) {
+    Gem(mesh.painter, FrameOf(mesh.transform, LocalPlane::XY), LookOf(mesh));
 }
 
 // A ball looks round from every side: a circle square to the view.
@@ -87,6 +101,44 @@ const BoxFace* PaintBoxFaces(const MeshContext& mesh, const std::array<BoxFace, 
 
 void PaintBox(const MeshContext& mesh, std::string_view) {
     PaintBoxFaces(mesh, BoxFaces(mesh.transform));
+}
+
+using FaceMarks = void (*)(const PlanePainter&, const PlaneFrame&, const ShapeLook&);
+
+// A box with marks on the face that looks at the camera most squarely.
+void PaintMarkedBox(const MeshContext& mesh, FaceMarks marks) {
+    if (const BoxFace* front = PaintBoxFaces(mesh, BoxFaces(mesh.transform))) {
+        marks(mesh.painter, front->frame, LookOf(mesh));
+    }
+}
+
+void PaintNote(const MeshContext& mesh, std::string_view) {
+    PaintMarkedBox(mesh, NoteFace);
+}
+
+void PaintBar(const MeshContext& mesh, std::string_view) {
+    PaintMarkedBox(mesh, BarFace);
+}
+
+void PaintPipe(const MeshContext& mesh, std::string_view) {
+    PaintMarkedBox(mesh, PipeFace);
+}
+
+// The bank stands flat in the plane of its box's front side.
+void PaintPiggy(const MeshContext& mesh, std::string_view) {
+    const std::array<BoxFace, 6> faces = BoxFaces(mesh.transform);
+    const BoxFace* front = nullptr;
+    float bestFacing = 0;
+    for (const BoxFace& face : faces) {
+        float facing = mesh.view.Facing(face.frame.origin, face.normal);
+        if (facing > bestFacing) {
+            front = &face;
+            bestFacing = facing;
+        }
+    }
+    if (!front) return;
+    const PlaneFrame half{front->frame.origin, front->frame.u * 2, front->frame.v * 2};
+    Piggy(mesh.painter, half, LookOf(mesh));
 }
 
 float Fraction(float value) {
@@ -128,8 +180,10 @@ struct MeshPainterEntry {
     MeshPainter paint;
 };
 constexpr MeshPainterEntry kPainters[] = {
-    {"gear", PaintGear}, {"cube", PaintBox},  {"box", PaintBox},     {"cylinder", PaintDisc},
-    {"disc", PaintDisc}, {"coin", PaintDisc}, {"sphere", PaintBall}, {"belt", PaintBelt},
+    {"gear", PaintGear},   {"cube", PaintBox},  {"box", PaintBox},     {"cylinder", PaintDisc},
+    {"disc", PaintDisc},   {"coin", PaintCoin}, {"sphere", PaintBall}, {"belt", PaintBelt},
+    {"gem", PaintGem},     {"note", PaintNote}, {"bar", PaintBar},     {"pipe", PaintPipe},
+    {"piggy", PaintPiggy},
 };
 
 MeshPainter PainterFor(std::string_view kind) {

@@ -15,9 +15,9 @@ OffscreenGame::OffscreenGame(std::unique_ptr<FrontEndServices> services)
     runner_.SetClock(services_->offscreenClock);
 }
 
-std::unique_ptr<OffscreenGame> OffscreenGame::Start(const std::string& variant,
-                                                    std::string& error) {
-    std::unique_ptr<FrontEndServices> services = OffscreenServices(variant);
+std::unique_ptr<OffscreenGame> OffscreenGame::Start(const std::string& variant, std::string& error,
+                                                    const std::string& language) {
+    std::unique_ptr<FrontEndServices> services = OffscreenServices(variant, language);
     services->Install();
     std::unique_ptr<OffscreenGame> game(new OffscreenGame(std::move(services)));
     error = StartGame(game->world_, kSeed);
@@ -26,7 +26,7 @@ std::unique_ptr<OffscreenGame> OffscreenGame::Start(const std::string& variant,
 }
 
 DrawList OffscreenGame::Frame(const PictureCatalog& pictures) {
-    return ComposeFrame(world_, kScreen, pictures, services_->ads);
+    return ComposeFrame(world_, kScreen, pictures, locales_, services_->ads);
 }
 
 }  // namespace app

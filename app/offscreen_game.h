@@ -5,6 +5,7 @@
 
 #include "app/draw_list.h"
 #include "app/front_end_services.h"
+#include "app/locale.h"
 #include "engine/world.h"
 #include "platform/headless_runner.h"
 
@@ -18,8 +19,10 @@ class OffscreenGame {
 public:
     static constexpr ScreenSize kScreen{540, 960};
 
-    // Null, with `error` set, when the game does not start.
-    static std::unique_ptr<OffscreenGame> Start(const std::string& variant, std::string& error);
+    // Null, with `error` set, when the game does not start. A language other than empty is
+    // saved as the player's choice first.
+    static std::unique_ptr<OffscreenGame> Start(const std::string& variant, std::string& error,
+                                                const std::string& language = "");
 
     // Steps whole frames until at least `seconds` have gone by.
     void Run(double seconds) { runner_.StepSeconds(seconds); }
@@ -30,6 +33,7 @@ private:
     explicit OffscreenGame(std::unique_ptr<FrontEndServices> services);
 
     std::unique_ptr<FrontEndServices> services_;  // outlives the world that calls it
+    Locales locales_;
     engine::World world_;
     platform::HeadlessRunner runner_;
 };

@@ -12,6 +12,10 @@ struct Options {
     double afterSeconds = 0;     // of game frames before the screenshot
     std::string scriptFile;      // a simulator script played before the screenshot
     std::string variant;         // "conveyor", "piggy" or empty for the remote values' choice
+    std::string saveFile;        // a save to play instead of the player's own
+    std::string prefsFile;       // saved values (JSON) written into the save before a screenshot
+    std::string remoteFile;      // remote values (JSON) instead of the player's own file
+    std::string language;        // a locale code saved as the player's choice before start
     bool isHelp = false;
 };
 

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "app/font_set.h"
-#include "app/offscreen_game.h"
 #include "app/options.h"
 #include "app/picture_catalog.h"
 #include "app/png_file.h"
-#include "app/scripted_frame.h"
+#include "app/offscreen_frame.h"
 #include "app/sdl_backend.h"
 #include "app/sdl_handles.h"
-#include "engine/assets/template.h"
 
 namespace app {
 namespace {
@@ -44,16 +42,6 @@ bool Render(const DrawList& frame, FontSet& fonts, const PictureCatalog& picture
     return true;
 }
 
-// The frame after --after seconds: of a new game, or of the script's run.
-std::optional<DrawList> TakeFrame(const Options& options, const PictureCatalog& pictures,
-                                  std::string& error) {
-    if (!options.scriptFile.empty()) return ScriptedFrame(options, pictures, error);
-    std::unique_ptr<OffscreenGame> game = OffscreenGame::Start(options.variant, error);
-    if (!game) return std::nullopt;
-    game->Run(options.afterSeconds);
-    return game->Frame(pictures);
-}
-
 }  // namespace
 
 int RunScreenshot(const Options& options) {
@@ -64,9 +52,8 @@ int RunScreenshot(const Options& options) {
     std::string error;
     std::unique_ptr<FontSet> fonts = FontSet::Open(error);
     if (!fonts) return Fail(error);
-    PictureCatalog pictures =
-        PictureCatalog::FromFolder(engine::TemplateLibrary::AssetRoot() + "/sprites");
-    std::optional<DrawList> frame = TakeFrame(options, pictures, error);
+    PictureCatalog pictures = PictureCatalog::FromFolder(PicturesFolder());
+    std::optional<DrawList> frame = OffscreenFrame(options, pictures, error);
     RgbaImage image;
     if (!frame || !Render(*frame, *fonts, pictures, image, error) ||
         !WritePng(options.screenshotFile, image, error)) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/frame_compose.h"
+#include "app/locale.h"
 #include "app/offscreen_game.h"
 #include "app/options.h"
 #include "sim/files.h"
@@ -18,20 +20,25 @@ constexpr int kFramesPerSecond = 60;
 // Takes the frame at the last moment of the run, before the player closes the game.
 class FrameTaker : public sim::RunObserver {
 public:
-    explicit FrameTaker(const PictureCatalog& pictures) : pictures_(pictures) {}
+    FrameTaker(const PictureCatalog& pictures, const sim::SimServices& services)
+        : pictures_(pictures), services_(services) {}
 
     void OnEnd(sim::RunContext& run) override {
-        if (run.app.state() == sim::AppState::Closed) return;
-        frame = BuildDrawList(run.app.world(), OffscreenGame::kScreen, pictures_);
+        if (run.app.state() == sim::AppState::Closed || !services_.adNetwork) return;
+        frame = ComposeFrame(run.app.world(), OffscreenGame::kScreen, pictures_, locales_,
+                             *services_.adNetwork);
     }
 
     std::optional<DrawList> frame;
 
 private:
     const PictureCatalog& pictures_;
+    const sim::SimServices& services_;
+    Locales locales_;
 };
 
 std::optional<sim::Script> LoadScript(const std::string& file, std::string& error) {
+    if (file.empty()) return sim::Script{};
     std::optional<std::string> text = sim::ReadTextFile(file, error);
     if (!text) return std::nullopt;
     std::optional<sim::Script> script = sim::ReadScript(*text, error);
@@ -48,10 +55,14 @@ std::optional<DrawList> ScriptedFrame(const Options& options, const PictureCatal
     sim::Options simOptions;
     simOptions.variant = options.variant;
     simOptions.scriptFile = options.scriptFile;
+    simOptions.saveFile = options.saveFile;
+    simOptions.prefsFile = options.prefsFile;
+    simOptions.remoteFile = options.remoteFile;
+    simOptions.language = options.language;
     std::unique_ptr<sim::SimServices> services = sim::MakeServices(simOptions, nullptr, error);
     if (!services) return std::nullopt;
     sim::Run run({kSeed, kFramesPerSecond, options.afterSeconds}, *services, *script);
-    FrameTaker taker(pictures);
+    FrameTaker taker(pictures, *services);
     run.AddObserver(taker);
     if (std::string failure = run.Play(); !failure.empty()) {
         error = failure;

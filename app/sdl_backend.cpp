@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/picture_catalog.h"
-#include "app/png_file.h"
 #include "app/tessellate.h"
 #include "engine/log.h"
 
@@ -37,25 +36,10 @@ SDL_FRect Placed(const PixelRect& box, engine::TextAlignment alignment, int widt
     return {std::round(box.x + (box.w - w) * column), std::round(box.y + (box.h - h) * row), w, h};
 }
 
-SDL_Texture* TextureFromImage(SDL_Renderer* renderer, const RgbaImage& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, FontSet& fonts, const PictureCatalog& pictures)
-    : renderer_(renderer), texts_(renderer, fonts), pictures_(pictures) {}
-
-SdlBackend::~SdlBackend() {
-    for (auto& [name, texture] : pictureTextures_) {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-}
+    : renderer_(renderer), texts_(renderer, fonts), pictures_(renderer, pictures) {}
 
 void SdlBackend::Execute(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -142,8 +126,8 @@ void SdlBackend::Draw(const TextCommand& text) {
 }
 
 void SdlBackend::Draw(const PictureCommand& picture) {
-    SDL_Texture* texture = PictureTexture(picture.name);
     float fill = engine::Clamp(picture.fillAmount, 0, 1);
+    SDL_Texture* texture = pictures_.Get(picture.name, RasterSize(picture.rect.w, picture.rect.h));
     if (!texture) {
         Draw(RectCommand{{picture.rect.x, picture.rect.y, picture.rect.w * fill, picture.rect.h},
                          picture.tint,
@@ -161,20 +145,11 @@ void SdlBackend::Draw(const PictureCommand& picture) {
         place = {place.x + (place.w - w) / 2, place.y + (place.h - h) / 2, w, h};
     }
     SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(width) * fill)), height};
+    // A partly filled picture turns about the centre of its whole rectangle.
+    SDL_FPoint center{place.w / 2, place.h / 2};
     place.w *= fill;
     SetColor(texture, picture.tint);
-    SDL_RenderCopyF(renderer_, texture, &source, &place);
-}
-
-SDL_Texture* SdlBackend::PictureTexture(const std::string& name) {
-    auto found = pictureTextures_.find(name);
-    if (found != pictureTextures_.end()) return found->second;
-    std::string error;
-    std::optional<RgbaImage> image = ReadPng(pictures_.FileOf(name), error);
-    if (!image) engine::LogWarning("picture '" + name + "': " + error);
-    SDL_Texture* texture = image ? TextureFromImage(renderer_, *image) : nullptr;
-    pictureTextures_[name] = texture;
-    return texture;
+    SDL_RenderCopyExF(renderer_, texture, &source, &place, picture.angle, &center, SDL_FLIP_NONE);
 }
 
 }  // namespace app

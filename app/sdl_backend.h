@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/draw_list.h"
+#include "app/picture_textures.h"
 #include "app/text_cache.h"
 
 namespace app {
@@ -15,11 +15,11 @@ class FontSet;
 class PictureCatalog;
 
 // Executes draw lists with an SDL renderer: shapes as triangles, texts through SDL_ttf, pictures
-// from the catalog's PNG files. The only part of the pipeline that knows SDL.
+// from the catalog's files, rasterised at the size they are drawn. The only part of the pipeline
+// that knows SDL.
 class SdlBackend {
 public:
     SdlBackend(SDL_Renderer* renderer, FontSet& fonts, const PictureCatalog& pictures);
-    ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -36,12 +36,10 @@ public:
 private:
     // Fills the triangles gathered in points_ with one colour and empties them.
     void FlushTriangles(Rgba color);
-    SDL_Texture* PictureTexture(const std::string& name);
 
     SDL_Renderer* renderer_;
     TextCache texts_;
-    const PictureCatalog& pictures_;
-    std::map<std::string, SDL_Texture*> pictureTextures_;  // null for one that cannot load
+    PictureTextures pictures_;
     std::vector<engine::Vec2> points_;
     std::vector<SDL_Vertex> vertices_;
 };

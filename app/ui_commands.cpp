@@ -6,6 +6,7 @@
 
 #include "app/draw_color.h"
 #include "app/picture_catalog.h"
+#include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -40,6 +41,14 @@ Rgba ImageColor(const engine::UIDrawItem& item) {
     return color;
 }
 
+// The turn of the element's x axis in the screen's plane; the engine turns counter-clockwise
+// with y up, the screen clockwise with y down.
+float ScreenAngle(const engine::GameObject& object) {
+    engine::Vec3 right = object.transform().right();
+    if (std::abs(right.x) + std::abs(right.y) < 1e-6f) return 0;
+    return -std::atan2(right.y, right.x) * 180 / engine::kPi;
+}
+
 PixelRect FilledPart(PixelRect rect, float fillAmount) {
     rect.w *= engine::Clamp(fillAmount, 0, 1);
     return rect;
@@ -62,12 +71,15 @@ void AddImage(const UIContext& ui, const engine::UIDrawItem& item) {
     Rgba color = ImageColor(item);
     if (image.sprite.empty() || !ui.pictures.Has(image.sprite)) {
         ui.out.push_back({RectCommand{FilledPart(rect, image.fillAmount), color, {}, 0}, clip});
-        if (!image.sprite.empty()) AddPictureName(ui, item, rect, color);
+        if (!image.sprite.empty()) {
+            ui.pictures.ReportMissing(image.sprite);
+            AddPictureName(ui, item, rect, color);
+        }
         return;
     }
-    ui.out.push_back(
-        {PictureCommand{image.sprite, rect, color, image.fillAmount, image.isPreservingAspect},
-         clip});
+    ui.out.push_back({PictureCommand{image.sprite, rect, color, image.fillAmount,
+                                     image.isPreservingAspect, ScreenAngle(*item.object)},
+                      clip});
 }
 
 std::string ShownText(const UIContext& ui, const engine::Label& label) {

@@ -23,6 +23,7 @@
 #include "platform/clocks.h"
 #include "platform/headless_runner.h"
 #include "sim/bot.h"
+#include "sim/fast_mode.h"
 #include "sim/options.h"
 #include "sim/run.h"
 #include "sim/script.h"
@@ -209,7 +210,8 @@ void BM_SyntheticGearSquareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SyntheticGearSquareFrame)->Arg(32)->Unit(benchmark::kMicrosecond);
 
-// One run of the bot over ten minutes of play, as spindrel-sim --bot --seconds 600 plays it.
+// One run of the bot over ten minutes of play, as spindrel-sim --bot --seconds 600 plays it;
+// with argument 1 as --fast plays it, the coin line standing still.
 void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
     constexpr double kGameSeconds = 600;
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
@@ -222,7 +224,9 @@ void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
         sim::Script script;
         sim::Run run({1, 60, kGameSeconds}, *services, script);
         sim::Bot bot(15);
+        sim::FastMode fastMode;
         run.AddObserver(bot);
+        if (state.range(0) == 1) run.AddObserver(fastMode);
         auto start = std::chrono::steady_clock::now();
         run.Play();
         wallSeconds +=
@@ -231,7 +235,11 @@ void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] =
         kGameSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
-BENCHMARK(BM_BotGameSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BotGameSecondsPerWallSecond)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Arg(0)
+    ->Arg(1);
 
 }  // namespace
 

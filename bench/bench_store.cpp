@@ -1,11 +1,14 @@
-// Cost of one saving frame: 100 changed keys through SqlitePrefsStore and its one Commit,
-// against bare SQLite committing each of the same 100 upserts on its own. Both use the same
-// file settings (WAL journal, synchronous=NORMAL) on files in a fresh temporary folder.
+// Cost of saving frames: the main thread's part of a frame that changes saved keys against one
+// that changes none; 100 changed keys a frame back to back through SqlitePrefsStore, its writer
+// thread keeping up; bare SQLite committing each of the same 100 upserts on its own. All use
+// the same file settings (WAL journal, synchronous=NORMAL) on files in a fresh temporary folder.
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -33,14 +36,44 @@ private:
     std::filesystem::path path_;
 };
 
-std::vector<std::string> FrameKeys() {
+std::vector<std::string> FrameKeys(int count = kKeysPerFrame) {
     std::vector<std::string> keys;
-    keys.reserve(kKeysPerFrame);
-    for (int i = 0; i < kKeysPerFrame; ++i) {
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         keys.push_back("gearLevelsPerParent" + std::to_string(i));
     }
     return keys;
 }
+
+// The main thread's time for the writes and the Commit of one frame, with a frame's worth of
+// time between frames, as the game spends it, so that the writer is idle when a frame hands
+// over. Argument: changed keys a frame (0: a frame that saves nothing; 2: money and wealth,
+// as a turning train pays; 40: a merge's board snapshot).
+void MainThreadFrame(benchmark::State& state) {
+    constexpr auto kBetweenFrames = std::chrono::milliseconds(2);
+    ScratchDir dir;
+    const std::vector<std::string> keys = FrameKeys(static_cast<int>(state.range(0)));
+    platform::SqlitePrefsStore store(dir.File("save.sqlite3"));
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        auto start = std::chrono::steady_clock::now();
+        for (const std::string& key : keys) {
+            store.SetInt(key, frame);
+        }
+        store.Commit();
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        std::this_thread::sleep_for(kBetweenFrames);
+    }
+}
+BENCHMARK(MainThreadFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(40);
 
 void StoreFrame(benchmark::State& state) {
     ScratchDir dir;

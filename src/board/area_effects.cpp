@@ -1,5 +1,6 @@
 #include "board/area_effects.h"
 
+#include "core/c_pool.h"
 #include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -8,12 +9,26 @@
 #include "engine/world.h"
 #include "game/score_manager.h"
 #include "ui/money_format.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
 
 constexpr float kShortageRise = 1.5f;     // local units up from the centre
 constexpr float kShortageSeconds = 1.5f;  // of game time
+constexpr float kParticleSeconds = 2;     // of real time: longer than the bursts play
+
+// The rotation written in a template's root object; none when it has none.
+engine::Quat TemplateRotation(const engine::Template& asset) {
+    const nlohmann::json& root = asset.root();
+    auto found = root.find("rotation");
+    if (found == root.end() || !found->is_array() || found->size() != 3) return {};
+    for (const nlohmann::json& angle : *found) {
+        if (!angle.is_number()) return {};
+    }
+    return engine::Quat::Euler(
+        {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()});
+}
 
 }  // namespace
 
@@ -42,10 +57,11 @@ void PlayShortage(engine::GameObject* label) {
 }
 
 void SpawnUnlockParticle(const engine::TemplateRef& particle, engine::Vec3 position) {
-    if (!particle) return;
-    if (engine::GameObject* copy = engine::Instantiate(*particle.asset)) {
-        copy->transform().SetPosition(position);
-    }
+    Core::cPool* pool = Core::cPool::instance.Get();
+    PlaySoundEffect(SoundClips::kArea);
+    if (!particle || !pool) return;
+    pool->GetPoolObject(particle.asset->name(), position, TemplateRotation(*particle.asset), true,
+                        kParticleSeconds);
 }
 
 void DestroyAreaRoot(engine::GameObject& area) {

@@ -25,8 +25,8 @@ bool IsAffordable(int64_t cost);
 // The "not enough money" label shows at its holder's centre, floats up and hides again; a new
 // call restarts it from the centre.
 void PlayShortage(engine::GameObject* label);
-// A copy of the particle template at `position`, turned as the template is, among the scene's
-// roots.
+// A copy of the particle template at `position`, turned as the template is, from the scene's
+// pool of the template's name; it goes back to the pool once it has played.
 void SpawnUnlockParticle(const engine::TemplateRef& particle, engine::Vec3 position);
 // Destroys the object that holds an area's visuals: the area's parent, else the area itself.
 void DestroyAreaRoot(engine::GameObject& area);

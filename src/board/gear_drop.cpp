@@ -6,6 +6,7 @@
 #include "board/drop_rules.h"
 #include "board/gear_rotate_parent.h"
 #include "board/outside_gear.h"
+#include "board/sell_spot.h"
 #include "board/slot_lookup.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -13,6 +14,7 @@
 #include "engine/visual/text_mesh.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
+#include "ui/sound_effects.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel {
@@ -55,6 +57,7 @@ DropView ViewOf(const OutsideGear& gear) {
 
 void CompletePlace(OutsideGear& gear) {
     SetPlayable(true);
+    PlaySoundEffect(SoundClips::kPlace);
     UIManager* ui = UIManager::Instance.Get();
     const engine::GameObject* slot = gear._targetParent.Get();
     const GearRotateParent* rotateParent = slot ? RotateParentUnder(*slot) : nullptr;
@@ -80,7 +83,7 @@ void Absorb(OutsideGear& target, ScoreManager& score) {
 void CompleteMerge(OutsideGear& gear) {
     OutsideGear* target = gear._targetGear.Get();
     ScoreManager* score = ScoreManager::Instance.Get();
-    // The target may have left the slot while this gear moved in; then it merely lands there.
+    // The target may have left the slot while this gear flew; then it merely takes the slot.
     const bool isTargetHere = target && target->gameObject().activeInHierarchy() &&
                               target->gameObject().parent() == gear.gameObject().parent();
     if (!isTargetHere || !score) {
@@ -103,8 +106,63 @@ void CompleteMerge(OutsideGear& gear) {
     score->CheckRotatingGears();
 }
 
-// Moves the gear into the target slot's holder and runs `complete` when it has arrived.
-void MoveIntoSlot(OutsideGear& gear, void (*complete)(OutsideGear&)) {
+// The turn back upright that goes with every move into a slot.
+void TurnUpright(OutsideGear& gear) {
+    const engine::Handle<OutsideGear> handle(&gear);
+    engine::tween::LocalRotate(gear.gameObject(), engine::Vec3::Zero(),
+                               std::max(0.0f, gear.moveTime - kRotateLead))
+        .OnUpdate([handle] { KeepLevelTextUpright(handle); });
+}
+
+// The gear takes the empty slot at once and moves into its holder.
+void MoveIntoEmptySlot(OutsideGear& gear, engine::GameObject& holder) {
+    engine::GameObject& object = gear.gameObject();
+    object.SetParent(&holder, true);
+    TurnUpright(gear);
+    gear.mainGears.clear();
+    const engine::Handle<OutsideGear> handle(&gear);
+    engine::tween::LocalMove(object, engine::Vec3::Zero(), gear.moveTime).OnComplete([handle] {
+        if (OutsideGear* arrived = handle.Get()) CompletePlace(*arrived);
+    });
+}
+
+// Ends the flight onto an equal gear in `holder`: the gear joins the holder and the two become
+// one. A gear that went back to the pool on its way lands nowhere; a holder that meanwhile
+// took another gear sends it home.
+void LandOnEqualGear(OutsideGear& gear, engine::GameObject& holder) {
+    if (!gear.gameObject().activeInHierarchy()) {
+        SetPlayable(true);
+        return;
+    }
+    const OutsideGear* found = holder.GetComponentInChildren<OutsideGear>();
+    if (found && found != gear._targetGear.Get()) {
+        gear.MoveStartPosition();
+        return;
+    }
+    engine::GameObject& object = gear.gameObject();
+    object.SetParent(&holder, true);
+    object.transform().localPosition = engine::Vec3::Zero();
+    object.transform().localRotation = engine::Quat::Identity();
+    gear.FindIndex();
+    CompleteMerge(gear);
+}
+
+// The gear flies onto the equal gear but stays in its own holder until it lands, so that until
+// the two become one the board, and the snapshot saved of it, holds both where they were.
+void MoveOntoEqualGear(OutsideGear& gear, engine::GameObject& holder) {
+    TurnUpright(gear);
+    gear.mainGears.clear();
+    const engine::Handle<OutsideGear> handle(&gear);
+    const engine::Handle<engine::GameObject> target(&holder);
+    engine::tween::Move(gear.gameObject(), holder.transform().position(), gear.moveTime)
+        .OnComplete([handle, target] {
+            if (handle && target) LandOnEqualGear(*handle, *target);
+        });
+}
+
+// Moves the gear to the target slot, into it or onto the gear in it, and completes the drop
+// when it has arrived.
+void MoveToSlot(OutsideGear& gear, void (*move)(OutsideGear&, engine::GameObject&)) {
     engine::GameObject* holder = HolderOf(*gear._targetParent);
     if (!holder) {
         gear.MoveStartPosition();
@@ -112,17 +170,7 @@ void MoveIntoSlot(OutsideGear& gear, void (*complete)(OutsideGear&)) {
     }
     // The slot's line decides the multiplier anew once the gear is in it.
     gear.isInMultiplier = false;
-    engine::GameObject& object = gear.gameObject();
-    object.SetParent(holder, true);
-    const engine::Handle<OutsideGear> handle(&gear);
-    engine::tween::LocalRotate(object, engine::Vec3::Zero(),
-                               std::max(0.0f, gear.moveTime - kRotateLead))
-        .OnUpdate([handle] { KeepLevelTextUpright(handle); });
-    gear.mainGears.clear();
-    engine::tween::LocalMove(object, engine::Vec3::Zero(), gear.moveTime)
-        .OnComplete([handle, complete] {
-            if (OutsideGear* arrived = handle.Get()) complete(*arrived);
-        });
+    move(gear, *holder);
     if (ScoreManager* score = ScoreManager::Instance.Get()) score->CheckLineMultipliers();
     gear.FindIndex();
 }
@@ -140,15 +188,16 @@ void AssignNewPositionAndIndex(OutsideGear& gear) {
             gear.FindIndex();
             break;
         case DropAction::Merge:
-            MoveIntoSlot(gear, CompleteMerge);
+            MoveToSlot(gear, MoveOntoEqualGear);
             break;
         case DropAction::Place:
-            MoveIntoSlot(gear, CompletePlace);
+            MoveToSlot(gear, MoveIntoEmptySlot);
             break;
     }
 }
 
 void Place(OutsideGear& gear, bool isSwerve) {
+    if (isSwerve && SellAtDrop(gear)) return;
     if (isSwerve) AssignNewPositionAndIndex(gear);
     gear.ChangeShadowVisibility(1);
     engine::tween::Scale(gear.gameObject(), engine::Vec3::One(), kReleaseScaleTime);

@@ -44,13 +44,13 @@ void KeepLevelTextUpright(const engine::Handle<OutsideGear>& gear) {
 void Turn(OutsideGear& gear) {
     const float degrees = gear.rotatePositive ? kStepDegrees : -kStepDegrees;
     const engine::Handle<OutsideGear> handle(&gear);
-    engine::tween::LocalRotate(gear.gameObject(), {0, degrees, 0}, gear.currentRotateTime,
-                               engine::RotateMode::Beyond360)
-        .SetRelative()
-        .OnUpdate([handle] { KeepLevelTextUpright(handle); })
-        .OnComplete([handle] {
-            if (OutsideGear* live = handle.Get()) live->isRotating = false;
-        });
+    gear._turn = engine::tween::LocalRotate(gear.gameObject(), {0, degrees, 0},
+                                            gear.currentRotateTime, engine::RotateMode::Beyond360)
+                     .SetRelative()
+                     .OnUpdate([handle] { KeepLevelTextUpright(handle); })
+                     .OnComplete([handle] {
+                         if (OutsideGear* live = handle.Get()) live->isRotating = false;
+                     });
 }
 
 // The floating text of a payment, above the gear.
@@ -119,6 +119,15 @@ void AddMainGear(OutsideGear& gear, MainGear& mainGear) {
     const engine::Handle<MainGear> handle(&mainGear);
     if (std::find(gear.mainGears.begin(), gear.mainGears.end(), handle) == gear.mainGears.end()) {
         gear.mainGears.push_back(handle);
+    }
+}
+
+void FinishTurn(OutsideGear& gear) {
+    if (!gear.isRotating) return;
+    gear._turn.Kill(true);
+    gear.isRotating = false;
+    for (const engine::Handle<OutsideGear>& next : gear.nextGears) {
+        if (OutsideGear* live = next.Get()) FinishTurn(*live);
     }
 }
 

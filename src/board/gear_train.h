@@ -20,5 +20,8 @@ void GiveMoney(OutsideGear& gear);
 void CalculateRotateTime(OutsideGear& gear);
 // Remembers `mainGear` as one that drives `gear`.
 void AddMainGear(OutsideGear& gear, MainGear& mainGear);
+// Ends at once the turn still running on `gear` and on every gear of its train that still
+// turns, so that a new step can start.
+void FinishTurn(OutsideGear& gear);
 
 }  // namespace Spindrel

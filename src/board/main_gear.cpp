@@ -9,6 +9,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_reader.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -54,6 +55,10 @@ TapBoost CurrentTapBoost() {
     const LevelManager* levelManager = LevelManager::Instance();
     if (!levelManager) return {};
     return {levelManager->isPressedScreen, levelManager->speedMultiplier};
+}
+
+OutsideGear* GearOf(const engine::GameObject* object) {
+    return object && object->CompareTag(kGearTag) ? object->GetComponent<OutsideGear>() : nullptr;
 }
 
 bool IsHapticType(int32_t type) {
@@ -136,17 +141,34 @@ void MainGear::ApplySpeedRule() {
 }
 
 void MainGear::FixedUpdate() {
-    transform().Rotate({0, currentSpeed * engine::Time::fixedDeltaTime(), 0});
+    const float degrees = currentSpeed * engine::Time::fixedDeltaTime();
+    transform().Rotate({0, degrees, 0});
+    for (const engine::Handle<OutsideGear>& caught : _reach.Turn(degrees)) {
+        if (OutsideGear* gear = caught.Get()) Catch(*gear);
+    }
+}
+
+// A catch that finds the train still turning from the last one ends that turn first, so that
+// no catch goes unpaid.
+void MainGear::Catch(OutsideGear& gear) {
+    FinishTurn(gear);
+    StartRotate(gear, false, willNotSpawnCoin, *this);
 }
 
 void MainGear::OnCollisionEnter(const engine::Collision& collision) {
-    engine::GameObject* touched = collision.gameObject;
-    if (!touched || !touched->CompareTag(kGearTag)) return;
-    OutsideGear* gear = touched->GetComponent<OutsideGear>();
-    if (!gear) return;
+    if (!GearOf(collision.gameObject)) return;
     PlayContactEffects(IsActive());
-    StartRotate(*gear, false, willNotSpawnCoin, *this);
     if (UIManager* ui = UIManager::Instance.Get()) ui->AssignIncomeTextValue();
+}
+
+// A tooth in a gear's trigger volume reaches it.
+void MainGear::OnTriggerEnter(engine::Collider& other) {
+    OutsideGear* gear = GearOf(&other.gameObject());
+    if (gear && _reach.Enter(*gear)) Catch(*gear);
+}
+
+void MainGear::OnTriggerExit(engine::Collider& other) {
+    if (OutsideGear* gear = GearOf(&other.gameObject())) _reach.Exit(*gear);
 }
 
 void MainGear::PlayContactEffects(bool isActive) {

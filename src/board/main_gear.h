@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/gear_reach.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/visual/material.h"
@@ -17,8 +18,10 @@ namespace Spindrel {
 class PiggyPipe;
 
 // The driven gear of a board. It turns by itself at a speed that grows with the gear-speed
-// upgrade and the boosts, and every new touch of its teeth on a gear starts a turning step of
-// that gear's train. A locked one stands still until its area opens.
+// upgrade and the boosts. Its teeth catch the gears they reach once in every full turn, and
+// each catch is one turning step of the caught gear's train, so a train pays once per turn at
+// any speed. Every new touch of its teeth on a gear clicks, buzzes and throws from the pipe. A
+// locked one stands still until its area opens.
 //
 // Template values: "isInSecondLevel", "rotateSpeed", "hapticType", "pipeMainAnimator",
 // "clickSound", "piggyPipe", "isLevel2Gear", "willNotSpawnCoin", "isLocked", "meshRenderer",
@@ -49,6 +52,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     // Starts a locked gear at its upgraded speed, its teeth lined up with the second board's
     // main gear.
@@ -60,6 +65,10 @@ private:
     void ApplySpeedRule();
     // Pipe animation, click and haptic of one touch.
     void PlayContactEffects(bool isActive);
+    // One turning step of the gear's train.
+    void Catch(OutsideGear& gear);
+
+    GearReach _reach;
 };
 
 }  // namespace Spindrel

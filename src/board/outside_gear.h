@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/routine.h"
+#include "engine/tween/tween.h"
 #include "engine/visual/material.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ public:
     engine::Handle<engine::GameObject> _targetParent;  // the slot under a dragged gear
     engine::Handle<engine::MeshFilter> myMeshFilter;
     std::vector<engine::Handle<MainGear>> mainGears;  // have driven the gear since it last moved
+    engine::Tween _turn;                              // of the running turning step
 
     void Load(const engine::TemplateReader& values) override;
     void OnDisable() override;

@@ -69,6 +69,10 @@ int32_t LevelForDraw(const ProbabilityGrid& grid, int32_t bestLevel, int32_t d) 
     return static_cast<int32_t>(grid.size());
 }
 
+int32_t HighestDrawnLevel(const ProbabilityGrid& grid, int32_t bestLevel) {
+    return LevelForDraw(grid, bestLevel, kMaxDraw);
+}
+
 int32_t DrawLevel(const ProbabilityGrid& grid, int32_t bestLevel) {
     return LevelForDraw(grid, bestLevel, engine::Random::Range(0, kMaxDraw + 1));
 }

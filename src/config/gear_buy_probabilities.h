@@ -19,6 +19,8 @@ using ProbabilityGrid = std::vector<std::vector<int32_t>>;
 int32_t DrawLevel(const ProbabilityGrid& grid, int32_t bestLevel);
 // The same for a given draw `d`.
 int32_t LevelForDraw(const ProbabilityGrid& grid, int32_t bestLevel, int32_t d);
+// The highest level a draw can give at this best level.
+int32_t HighestDrawnLevel(const ProbabilityGrid& grid, int32_t bestLevel);
 
 // The two tables of gear-level chances: `probabilities` for bought gears, 10 levels by 30 best
 // levels, and `addGearFreeProbabilities` for free gears, 27 levels by 30 best levels. Both

@@ -28,6 +28,7 @@ inline constexpr std::string_view kIsIncomeOfferShowed = "isIncomeOfferShowed";
 inline constexpr std::string_view kIsAutoClickerOfferShowed = "isAutoClickerOfferShowed";
 inline constexpr std::string_view kIsAudio = "isAudio";
 inline constexpr std::string_view kIsVibration = "isVibration";
+inline constexpr std::string_view kLanguage = "language";  // locale code of the shown texts
 inline constexpr std::string_view kPlayerName = "playerName";
 inline constexpr std::string_view kCurrentTime = "currentTime";
 inline constexpr std::string_view kLastLoginTime = "LAST_LOGIN_TIME";

@@ -17,7 +17,7 @@ struct PrefEntry {
 
 // The key-value preferences store the game saves into. Reads of a missing key, or of a key
 // written with another kind, give the default. Writes are visible to reads at once; a store
-// that persists decides itself when they reach the disk (Commit).
+// that persists decides itself when they reach the disk (Commit, Flush).
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -34,9 +34,12 @@ public:
     // Every key with its value, in key order.
     virtual std::vector<PrefEntry> Entries() const = 0;
 
-    // Makes the writes since the last commit durable; the frame loop calls it at the end of
-    // every frame, on pause and on quit. Cheap when nothing changed.
+    // Sends the writes since the last commit on their way to the disk; the frame loop calls it
+    // at the end of every frame. Cheap when nothing changed.
     virtual void Commit() {}
+    // Commits and returns once the writes so far are durable, or have failed and been
+    // reported; the frame loop calls it on pause and on quit.
+    virtual void Flush() { Commit(); }
 };
 
 // Static access to the installed store, the way game code calls the engine's own store.

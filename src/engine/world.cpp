@@ -319,7 +319,7 @@ void World::Pause() {
     if (isPaused_) return;
     isPaused_ = true;
     Broadcast([](Component& c) { c.OnApplicationPause(true); });
-    if (PrefsStore* store = PlayerPrefs::Store()) store->Commit();
+    if (PrefsStore* store = PlayerPrefs::Store()) store->Flush();
 }
 
 void World::Resume() {
@@ -331,7 +331,7 @@ void World::Resume() {
 void World::Quit() {
     Broadcast([](Component& c) { c.OnApplicationQuit(); });
     isQuitRequested_ = true;
-    if (PrefsStore* store = PlayerPrefs::Store()) store->Commit();
+    if (PrefsStore* store = PlayerPrefs::Store()) store->Flush();
 }
 
 }  // namespace engine

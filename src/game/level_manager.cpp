@@ -109,6 +109,7 @@ void LevelManager::ClosePanel(const engine::Object& panel) {
 void LevelManager::AssignSettings() {
     isVibration = engine::PlayerPrefs::GetInt(SavedKeys::kIsVibration, 1) == 1;
     isAudio = engine::PlayerPrefs::GetInt(SavedKeys::kIsAudio, 1) == 1;
+    language = engine::PlayerPrefs::GetString(SavedKeys::kLanguage, "zh");
     engine::AudioListener::isMuted = !isAudio;  // every sound of the game, not only the clicks
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/singleton.h"
 #include "engine/game_object.h"
@@ -32,6 +33,7 @@ public:
     float pressAgainTime = 0;   // seconds the tap boost lasts after the last press
     bool isAudio = true;
     bool isVibration = true;
+    std::string language = "zh";  // the front end shows the texts in this locale
     engine::Vec3 level1CamPos;
     engine::Vec3 level2CamPos;
     engine::Vec3 level1CamRot;  // Euler degrees

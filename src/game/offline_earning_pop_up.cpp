@@ -15,6 +15,7 @@
 #include "game/score_manager.h"
 #include "services/rewarded_flow.h"
 #include "ui/money_format.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
@@ -99,6 +100,7 @@ void OfflineEarningPopUp::OnlyValuePressed() {
 // An absence that came while the advert played is still unpaid after the claim.
 void OfflineEarningPopUp::PayFor(double money, int32_t minutes) {
     if (ScoreManager* score = ScoreManager::Instance.Get()) score->ChangeMoneyValue(money);
+    PlaySoundEffect(SoundClips::kOffline);
     DateMaster* dates = DateMaster::Instance.Get();
     if (dates) dates->MarkPaid(minutes);
     if (dates && dates->unpaidMinutes > 0) {

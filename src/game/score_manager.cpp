@@ -20,6 +20,7 @@
 #include "services/params.h"
 #include "services/tessaly.h"
 #include "ui/leader_board_manager.h"
+#include "ui/sound_effects.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel::Managers {
@@ -220,6 +221,7 @@ void ScoreManager::SendAttributionLevelEvents() {
 void ScoreManager::IncreaseMergeCounter(int32_t mergedGearLevel) {
     ++totalMerge;
     PlayerPrefs::SetInt(Keys::kTotalMerge, totalMerge);
+    PlaySoundEffect(SoundClips::kMerge);
     Tessaly::Event("upgrade", tessalyLevel,
                    Params::New()
                        .Set("upgrade_name", "merge")

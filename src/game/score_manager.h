@@ -118,6 +118,8 @@ public:
     void AddNewGearFromOffer(int32_t level);
     void InstantiateNewGear(int32_t parentIndex, int32_t level, int32_t buttonIndex);
     int32_t GetLevelInProbabilities() const;
+    // The highest level a gear bought now can have on the board in play.
+    int32_t HighestBoughtLevel() const;
 
     // Board snapshot: the gear level in every slot, saved whenever the board changes.
     void AssignGearLevelsPerParent();

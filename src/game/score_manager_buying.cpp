@@ -19,6 +19,7 @@
 #include "services/params.h"
 #include "services/tessaly.h"
 #include "ui/buttons/gear_button.h"
+#include "ui/sound_effects.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel::Managers {
@@ -233,6 +234,7 @@ void ScoreManager::InstantiateNewGear(int32_t parentIndex, int32_t level, int32_
     gear->AssignMaterial();
     gear->OnGetPool();
     AssignGearLevelsPerParent();
+    PlaySoundEffect(SoundClips::kPurchase);
     if (TutorialPhase() == kSecondGearPhase && gears.size() > 1 && gears[1]) {
         gears[1]->isCantMove = true;
     }
@@ -243,6 +245,16 @@ int32_t ScoreManager::GetLevelInProbabilities() const {
     if (!table) return 1;
     if (currentLevel == kFirstBoard) return DrawLevel(table->probabilities, maxGearLevel);
     if (currentLevel == kSecondBoard) return DrawLevel(table->probabilities, maxGearLevelLv2);
+    return 1;
+}
+
+int32_t ScoreManager::HighestBoughtLevel() const {
+    const GearBuyProbabilities* table = GearBuyProbabilities::Instance.Get();
+    if (!table) return 1;
+    if (currentLevel == kFirstBoard) return HighestDrawnLevel(table->probabilities, maxGearLevel);
+    if (currentLevel == kSecondBoard) {
+        return HighestDrawnLevel(table->probabilities, maxGearLevelLv2);
+    }
     return 1;
 }
 

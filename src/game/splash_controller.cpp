@@ -1,14 +1,32 @@
 #include "game/splash_controller.h"
 
+#include <algorithm>
+
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/template_reader.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/world.h"
 
 namespace Spindrel {
 
+void SplashController::Load(const engine::TemplateReader& values) {
+    values.RequireKnownKeys({"type", "enabled", "loadingBar"});
+    values.Read("loadingBar", loadingBar);
+}
+
 void SplashController::Start() {
     StartCoroutine(OpenGameScene());
+}
+
+void SplashController::Update() {
+    const Managers::ABManager* config = Managers::ABManager::instance.Get();
+    engine::Image* bar = loadingBar.Get();
+    if (!config || !bar) return;
+    _waited += engine::Time::deltaTime();
+    bar->fillAmount =
+        config->splashWaitTime > 0 ? std::clamp(_waited / config->splashWaitTime, 0.0f, 1.0f) : 1;
 }
 
 engine::Routine SplashController::OpenGameScene() {

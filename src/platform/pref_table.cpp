@@ -32,21 +32,21 @@ std::string PrefTable::GetString(std::string_view key, std::string_view def) con
     return value ? *value : std::string(def);
 }
 
-const std::string* PrefTable::Set(std::string_view key, engine::PrefValue value) {
+PrefTable::Row* PrefTable::Set(std::string_view key, engine::PrefValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        return &values_.emplace(std::string(key), std::move(value)).first->first;
+        return &*values_.emplace(std::string(key), Slot{std::move(value)}).first;
     }
-    if (SameValue(it->second, value)) return nullptr;
-    it->second = std::move(value);
-    return &it->first;
+    if (SameValue(it->second.value, value)) return nullptr;
+    it->second.value = std::move(value);
+    return &*it;
 }
 
 std::vector<engine::PrefEntry> PrefTable::Entries() const {
     std::vector<engine::PrefEntry> entries;
     entries.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
-        entries.push_back({key, value});
+    for (const auto& [key, slot] : values_) {
+        entries.push_back({key, slot.value});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs.h"
@@ -19,22 +20,27 @@ public:
     std::string GetString(std::string_view key, std::string_view def) const;
     bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-    // Returns the stored key, which lives as long as the table, or null when the write left
-    // value and kind exactly as they were.
-    const std::string* Set(std::string_view key, engine::PrefValue value);
+    // A stored value with a mark its store may use to note it once per frame.
+    struct Slot {
+        engine::PrefValue value;
+        bool isMarked = false;
+    };
+    // Rows live as long as the table, and a key is never removed or changed.
+    using Row = std::pair<const std::string, Slot>;
+
+    // The row written, or null when the write left value and kind exactly as they were.
+    Row* Set(std::string_view key, engine::PrefValue value);
 
     std::vector<engine::PrefEntry> Entries() const;
-    // The value under a key that is known to be there.
-    const engine::PrefValue& At(const std::string& key) const { return values_.find(key)->second; }
 
 private:
     template <class T>
     const T* Find(std::string_view key) const {
         auto it = values_.find(key);
-        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+        return it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
     }
 
-    std::map<std::string, engine::PrefValue, std::less<>> values_;
+    std::map<std::string, Slot, std::less<>> values_;
 };
 
 }  // namespace platform

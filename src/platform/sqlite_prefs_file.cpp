@@ -287,12 +287,13 @@ struct ValueBinder {
 
 }  // namespace
 
-bool SqlitePrefsFile::Write(const PrefTable& table, const KeySet& keys, std::string& error) {
+bool SqlitePrefsFile::Write(std::span<const PrefChange> changes, std::string& error) {
     if (!Run(begin_.get(), error)) return false;
     sqlite3_stmt* upsert = upsert_.get();
-    for (const std::string* key : keys) {
-        const engine::PrefValue& value = table.At(*key);
-        bool isBound = sqlite3_bind_text64(upsert, 1, key->data(), key->size(), SQLITE_STATIC,
+    for (const PrefChange& change : changes) {
+        const std::string& key = *change.key;
+        const engine::PrefValue& value = change.value;
+        bool isBound = sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC,
                                            SQLITE_UTF8) == SQLITE_OK &&
                        sqlite3_bind_int(upsert, 2, static_cast<int>(value.index())) == SQLITE_OK &&
                        std::visit(ValueBinder{upsert, 3}, value) == SQLITE_OK;

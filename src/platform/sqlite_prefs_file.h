@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
+#include <span>
 #include <string>
 
 #include "platform/pref_table.h"
@@ -10,11 +10,11 @@
 
 namespace platform {
 
-struct KeyLess {
-    bool operator()(const std::string* a, const std::string* b) const { return *a < *b; }
+// A value to save under a key that a PrefTable owns.
+struct PrefChange {
+    const std::string* key = nullptr;
+    engine::PrefValue value;
 };
-// Keys owned by a PrefTable, in key order.
-using KeySet = std::set<const std::string*, KeyLess>;
 
 // The file behind SqlitePrefsStore: one table, prefs(key TEXT PRIMARY KEY, kind INTEGER,
 // value), where kind is the index of the value's type in engine::PrefValue.
@@ -27,8 +27,9 @@ public:
     static std::unique_ptr<SqlitePrefsFile> Open(const std::filesystem::path& path,
                                                  PrefTable& table);
 
-    // Writes the listed keys of `table` in one transaction; on failure nothing is written.
-    bool Write(const PrefTable& table, const KeySet& keys, std::string& error);
+    // Writes the changes in one transaction, in order (a later change of a key wins); on
+    // failure nothing is written.
+    bool Write(std::span<const PrefChange> changes, std::string& error);
 
 private:
     explicit SqlitePrefsFile(SqliteDb db) : db_(std::move(db)) {}

@@ -6,37 +6,68 @@
 #include "engine/log.h"
 
 namespace platform {
+namespace {
+
+std::unique_ptr<SqlitePrefsWriter> StartWriter(const std::filesystem::path& path,
+                                               PrefTable& table) {
+    std::unique_ptr<SqlitePrefsFile> file = SqlitePrefsFile::Open(path, table);
+    return file ? std::make_unique<SqlitePrefsWriter>(std::move(file)) : nullptr;
+}
+
+}  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path)
-    : path_(path), file_(SqlitePrefsFile::Open(path, table_)) {}
+    : path_(path), writer_(StartWriter(path, table_)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-    WriteChanges();
+    if (!writer_) return;
+    Commit();
+    const std::size_t unsaved = writer_->Stop();
+    ReportWriter();
+    if (unsaved > 0) {
+        engine::LogError("preferences file '" + path_.string() + "': " + std::to_string(unsaved) +
+                         " changed values could not be saved");
+    }
 }
 
 void SqlitePrefsStore::Write(std::string_view key, engine::PrefValue value) {
-    if (const std::string* stored = table_.Set(key, std::move(value))) changed_.insert(stored);
+    PrefTable::Row* row = table_.Set(key, std::move(value));
+    if (!row || !writer_ || row->second.isMarked) return;
+    row->second.isMarked = true;
+    changed_.push_back(row);
 }
 
 void SqlitePrefsStore::Commit() {
-    WriteChanges();
+    if (!writer_) return;
+    ReportWriter();
+    if (changed_.empty()) return;
+    frame_.clear();
+    for (PrefTable::Row* row : changed_) {
+        frame_.push_back({&row->first, row->second.value});
+        row->second.isMarked = false;
+    }
+    changed_.clear();
+    writer_->HandOver(frame_);
 }
 
-// A failed commit keeps the changed keys, so the next frame tries them again.
-void SqlitePrefsStore::WriteChanges() {
-    if (changed_.empty() || !file_) return;
-    std::string error;
-    if (!file_->Write(table_, changed_, error)) {
-        if (!isFailing_) {
-            engine::LogError("preferences file '" + path_.string() +
-                             "': saving failed, will retry: " + error);
-        }
-        isFailing_ = true;
-        return;
+void SqlitePrefsStore::Flush() {
+    if (!writer_) return;
+    Commit();
+    writer_->Wait();
+    ReportWriter();
+}
+
+// On the main thread, since log sinks are not made for other threads.
+void SqlitePrefsStore::ReportWriter() {
+    const bool isFailing = writer_->IsFailing();
+    if (isFailing == isReportedFailing_) return;
+    isReportedFailing_ = isFailing;
+    const std::string name = "preferences file '" + path_.string() + "': ";
+    if (isFailing) {
+        engine::LogError(name + "saving failed, will retry: " + writer_->LastError());
+    } else {
+        engine::LogInfo(name + "saving again");
     }
-    if (isFailing_) engine::LogInfo("preferences file '" + path_.string() + "': saving again");
-    isFailing_ = false;
-    changed_.clear();
 }
 
 }  // namespace platform

@@ -2,18 +2,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/prefs.h"
 #include "platform/pref_table.h"
-#include "platform/sqlite_prefs_file.h"
+#include "platform/sqlite_prefs_writer.h"
 
 namespace platform {
 
 // Preferences kept in a SQLite file (WAL journal). Every value is loaded on open; reads and
-// writes touch memory only, and Commit writes the keys changed since the last commit in one
-// transaction, so a process killed at any moment loses at most the uncommitted writes. A
-// damaged file is moved aside and a new store started; when no file can be used at all, the
-// store keeps working in memory and the log says why.
+// writes touch memory only. Commit hands the values of the keys changed since the last commit
+// to a writer thread, which commits them in order, so the frame never waits for the disk and a
+// process killed at any moment loses at most the last few frames' writes, never part of one.
+// Flush waits for the writer. A damaged file is moved aside and a new store started; when no
+// file can be used at all, the store keeps working in memory and the log says why.
 class SqlitePrefsStore : public engine::PrefsStore {
 public:
     explicit SqlitePrefsStore(const std::filesystem::path& path);
@@ -39,19 +41,21 @@ public:
     std::vector<engine::PrefEntry> Entries() const override { return table_.Entries(); }
 
     void Commit() override;
+    void Flush() override;
 
     // False when the store runs in memory only because its file could not be used.
-    bool IsPersistent() const { return file_ != nullptr; }
+    bool IsPersistent() const { return writer_ != nullptr; }
 
 private:
     void Write(std::string_view key, engine::PrefValue value);
-    void WriteChanges();
+    void ReportWriter();
 
     std::filesystem::path path_;
     PrefTable table_;
-    KeySet changed_;
-    std::unique_ptr<SqlitePrefsFile> file_;
-    bool isFailing_ = false;  // the last commit failed; log again only once it recovers
+    std::vector<PrefTable::Row*> changed_;  // marked rows, each once
+    std::vector<PrefChange> frame_;         // the hand-over buffer
+    std::unique_ptr<SqlitePrefsWriter> writer_;
+    bool isReportedFailing_ = false;  // log a failure once, and again once it recovers
 };
 
 }  // namespace platform

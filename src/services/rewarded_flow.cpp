@@ -4,6 +4,7 @@
 
 #include "services/params.h"
 #include "services/tessaly.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
@@ -38,7 +39,9 @@ bool ReportRewardedResult(std::string_view source, BrindleRewardedAdResult resul
     std::string_view type = ResultEvent(result);
     if (type.empty()) return false;
     SendRewardedEvent(type, source, level);
-    return result == BrindleRewardedAdResult::Finished;
+    if (result != BrindleRewardedAdResult::Finished) return false;
+    PlaySoundEffect(SoundClips::kAdvert);
+    return true;
 }
 
 }  // namespace Spindrel

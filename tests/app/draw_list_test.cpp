@@ -204,6 +204,26 @@ TEST_F(DrawListTest, EveryMeshKindDrawsItsShapeAndUnknownOnesAQuad) {
     }
 }
 
+// The loot and the line's hardware carry marks over the plain shape they are built on, so
+// that coins, notes, bars, gems, pipes and banks look apart.
+TEST_F(DrawListTest, LootAndLineHardwareDrawMoreThanTheirPlainShapes) {
+    struct Case {
+        const char* kind;
+        const char* plain;
+    };
+    auto countOf = [this](const char* kind) {
+        GameObject* object = AddMesh(kind, {0, 1, 0}, {-90, 0, 0});
+        const std::size_t count = Draw().commands.size();
+        world_.Destroy(*object);
+        world_.Step(0.02f);
+        return count;
+    };
+    for (Case c : {Case{"coin", "disc"}, Case{"note", "box"}, Case{"bar", "box"},
+                   Case{"gem", "unknown"}, Case{"pipe", "cube"}, Case{"piggy", "cube"}}) {
+        EXPECT_GT(countOf(c.kind), countOf(c.plain)) << c.kind;
+    }
+}
+
 TEST_F(DrawListTest, BehindTheCameraNothingIsDrawn) {
     AddMesh("gear", {0, 0, -20}, {-90, 0, 0});
     EXPECT_TRUE(Draw().commands.empty());

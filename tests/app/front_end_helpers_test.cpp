@@ -10,6 +10,10 @@
 #include "app/options.h"
 #include "app/sound_cues.h"
 #include "app/tessellate.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/visual/audio_listener.h"
 #include "engine/visual/audio_source.h"
 #include "engine/world.h"
@@ -41,7 +45,7 @@ TEST(Letterbox, WindowPointsBecomeGamePointsFromTheBottomLeft) {
     EXPECT_EQ(app::WindowToGame({500, 900}, {1000, 960}, {2000, 1920}, sharp), (Vec2{540, 120}));
 }
 
-TEST(Options, ScreenshotWantsItsTimeAndScriptsGoWithScreenshots) {
+TEST(Options, ScreenshotWantsItsTimeAndScriptsAndPrefsGoWithScreenshots) {
     struct Case {
         std::vector<std::string_view> args;
         bool isGood;
@@ -56,7 +60,10 @@ TEST(Options, ScreenshotWantsItsTimeAndScriptsGoWithScreenshots) {
           Case{{"--variant", "other"}, false}, Case{{"--variant"}, false},
           Case{{"--script", "play.txt"}, false},
           Case{{"--screenshot", "a.png", "--after", "4", "--script", "play.txt"}, true},
-          Case{{"--fast"}, false}}) {
+          Case{{"--save", "game.sqlite3", "--remote", "r.json", "--locale", "en"}, true},
+          Case{{"--screenshot", "a.png", "--after", "1", "--save", "s", "--prefs", "p.json"}, true},
+          Case{{"--prefs", "p.json"}, false}, Case{{"--locale", "xx"}, false},
+          Case{{"--locale", "../zh"}, false}, Case{{"--fast"}, false}}) {
         std::string error;
         std::optional<app::Options> options = app::ParseOptions(c.args, error);
         EXPECT_EQ(options.has_value(), c.isGood) << (c.args.empty() ? "" : c.args[0]) << error;
@@ -139,10 +146,12 @@ protected:
 
 TEST_F(SoundCuesTest, EachNewPlayIsHeardOnceAndMutedOnesNever) {
     source_->volume = 0.5f;
+    source_->clip = "gearClick";
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
     source_->PlayOneShot();
-    source_->PlayOneShot();
-    EXPECT_EQ(cues_.NewPlays(world_), (std::vector<float>{0.5f, 0.5f}));
+    source_->PlayOneShot("merge");
+    EXPECT_EQ(cues_.NewPlays(world_),
+              (std::vector<app::SoundCue>{{"merge", 0.5f}, {"merge", 0.5f}}));
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
 
     engine::AudioListener::isMuted = true;
@@ -153,6 +162,29 @@ TEST_F(SoundCuesTest, EachNewPlayIsHeardOnceAndMutedOnesNever) {
 
     source_->isMuted = true;
     source_->PlayOneShot();
+    EXPECT_TRUE(cues_.NewPlays(world_).empty());
+}
+
+TEST_F(SoundCuesTest, APressOnAButtonClicksAndAPressBesideItDoesNot) {
+    engine::GameObject* canvas = world_.activeScene().CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* button = world_.activeScene().CreateObject("Button");
+    button->SetParent(canvas);
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {100, 100};
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    world_.input().screenWidth = 540;
+    world_.input().screenHeight = 960;
+    world_.Step(0.016f);
+    cues_.NewPlays(world_);
+
+    world_.input().PointerDown({270, 480});
+    world_.Step(0.016f);
+    EXPECT_EQ(cues_.NewPlays(world_), (std::vector<app::SoundCue>{{app::kPressClip, 1}}));
+    world_.input().PointerUp({270, 480});
+    world_.input().PointerDown({10, 10});
+    world_.Step(0.016f);
     EXPECT_TRUE(cues_.NewPlays(world_).empty());
 }
 

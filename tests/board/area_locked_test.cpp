@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"ZeroPriceTurnsAnyAreaIntoAReward", "0,0,2500,8000", nullptr, 0,
                                 "免费", true, nullptr},
                       LabelCase{"LevelLocked", nullptr, nullptr, 3, "等级 5\n 解锁", false,
-                                "gearIcon5"},
+                                "gear5"},
                       LabelCase{"LevelLockedFromTheRemote", nullptr, "8,8,11,14", 3,
-                                "等级 8\n 解锁", false, "gearIcon8"}),
+                                "等级 8\n 解锁", false, "gear8"}),
     [](const auto& info) { return info.param.name; });
 
 struct TintCase {
@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaTintTest,
                                            TintCase{"LevelReached", "0", 5, 3, true}),
                          [](const auto& info) { return info.param.name; });
 
+// The copies of the area-opening burst in the scene, shown or not.
+std::vector<engine::ParticleEffect*> UnlockBursts() {
+    std::vector<engine::ParticleEffect*> bursts;
+    for (engine::ParticleEffect* effect :
+         engine::World::Current()->FindObjectsOfType<engine::ParticleEffect>(true)) {
+        if (effect->gameObject().name.starts_with("areaUnlockParticle")) bursts.push_back(effect);
+    }
+    return bursts;
+}
+
 TEST_F(AreaTest, OutlineFollowsEveryChangeOfTheWallet) {
     SaveMoney("599");
     StartWithBoard({});
@@ -129,10 +139,28 @@ TEST_F(AreaTest, AWalletOfExactlyTheCostOpensTheAreaAndLeavesZero) {
     EXPECT_EQ(world.Find(root), nullptr);
     EXPECT_EQ(Level().lockedAreas[0], nullptr);
 
-    const engine::GameObject* burst = world.Find("areaUnlockParticle");
-    ASSERT_NE(burst, nullptr);
-    EXPECT_LT(engine::Distance(burst->transform().position(), where), 1e-4f);
-    EXPECT_EQ(burst->GetComponent<engine::ParticleEffect>()->playCount(), 1);
+    std::vector<engine::ParticleEffect*> bursts = UnlockBursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_TRUE(bursts[0]->gameObject().activeInHierarchy());
+    EXPECT_LT(engine::Distance(bursts[0]->transform().position(), where), 1e-4f);
+    EXPECT_EQ(bursts[0]->playCount(), 1);
+}
+
+// Every opening plays the burst of the scene's pool instead of leaving a copy behind.
+TEST_F(AreaTest, OpeningsReuseOneBurstThatGoesBackToThePool) {
+    SaveMoney("5000");
+    StartWithBoard({});
+    TapOn(Locked(0));
+    runner.StepSeconds(3);
+    ASSERT_EQ(UnlockBursts().size(), 1u);
+    EXPECT_FALSE(UnlockBursts()[0]->gameObject().activeInHierarchy()) << "given back";
+
+    TapOn(Locked(1));  // the advert area
+    runner.StepSeconds(kAdvertSeconds);
+    ASSERT_EQ(prefs.GetInt("isLockedAreaUnlocked1", 0), 1);
+    std::vector<engine::ParticleEffect*> bursts = UnlockBursts();
+    ASSERT_EQ(bursts.size(), 1u) << "the same copy plays again";
+    EXPECT_TRUE(bursts[0]->gameObject().activeInHierarchy());
 }
 
 TEST_F(AreaTest, OpeningStartsTheMainGearInsideTheArea) {

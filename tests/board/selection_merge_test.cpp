@@ -105,5 +105,43 @@ TEST_F(SelectionTest, AMergedGearKeepsTheMultiplierOfTheGearItAbsorbed) {
     EXPECT_EQ(dragged->multiplierValue, 3);
 }
 
+struct FlightCase {
+    const char* name;
+    std::size_t from;  // waiting slots; the offer gives back the gear of slot 0
+    std::size_t to;
+    friend void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MergeFlightTest : public SelectionTest, public ::testing::WithParamInterface<FlightCase> {};
+
+// An offered gear that comes while a gear flies onto its equal replaces the lowest waiting
+// gear, which is one of the two: the other stays whole in a slot of its own.
+TEST_P(MergeFlightTest, AnOfferDuringTheFlightReplacesOneOfTheTwoAndKeepsTheOther) {
+    prefs.SetInt("tutorialPhase", 7);
+    StartWithBoard(
+        {{"gearLevelsPerPlace0", 3}, {"gearLevelsPerPlace1", 3}, {"gearLevelsPerPlace2", 5}});
+    HoldOver(*GearIn(WaitingSlot(GetParam().from)),
+             WaitingSlot(GetParam().to).transform().position());
+    runner.Release();
+    runner.Step();
+
+    Score().AddNewGearFromOffer(4);
+    runner.StepSeconds(kSettleSeconds);
+
+    EXPECT_EQ(Score().gearLevelsPerPlace, (std::vector<int32_t>{4, 3, 5}));
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        ExpectAtRestIn(*GearIn(WaitingSlot(slot)), WaitingSlot(slot));
+    EXPECT_EQ(Score().gearsPerLevel[2], 1);
+    EXPECT_EQ(Score().gearsPerLevel[3], 1);
+    EXPECT_EQ(Score().gearsPerLevel[4], 1);
+    EXPECT_EQ(Score().totalMerge, 0);
+    EXPECT_TRUE(Levels().isGamePlayable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, MergeFlightTest,
+                         ::testing::Values(FlightCase{"TheFlyingGearIsGivenBack", 0, 1},
+                                           FlightCase{"ItsTargetIsGivenBack", 1, 0}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace BoardTests

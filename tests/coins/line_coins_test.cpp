@@ -67,6 +67,9 @@ TEST_F(LineTest, ASecondLevelSpoutWithoutAPathSendsNothingAndWithOneSendsAPathCo
     prefs.SetInt("isMultiplierAreaUnlocked2", 1);
     StartLevels(0, true, Slots({{6, 1}, {7, 1}, {8, 1}}));
     Spindrel::MultiplierParent& line = Line(2);
+    line.splineComputer = nullptr;
+    line.splineComputer2 = nullptr;
+    line.isLv2MidParent = false;
     line.InstantiateCoinLv2();
     EXPECT_TRUE(LiveCoins().empty());
 

@@ -21,7 +21,7 @@ std::string Numbered(const char* prefix, int number) {
 }
 
 // Saves frame after frame, each one setting every key to the frame number, and reports a
-// frame through the pipe once its commit has returned. Runs until it is killed.
+// frame through the pipe once it has been handed over. Runs until it is killed.
 [[noreturn]] void SaveFramesForever(const std::filesystem::path& path, int reportFd) {
     SqlitePrefsStore store(path);
     int frame = store.GetInt("frame", 0);
@@ -60,7 +60,7 @@ void ExpectWholeFrame(const SqlitePrefsStore& store, int frame) {
     EXPECT_EQ(store.GetFloat("half", 0.0f), static_cast<float>(frame) * 0.5f);
 }
 
-TEST(SqliteCrashTest, AKilledWriterLosesNoFinishedFrameAndLeavesNoPartialOne) {
+TEST(SqliteCrashTest, AKilledWriterLosesOnlyQueuedFramesAndLeavesNoPartialOne) {
     test::TempDir dir;
     const std::filesystem::path path = dir / "save.sqlite3";
     std::mt19937 random(20250101);
@@ -92,8 +92,10 @@ TEST(SqliteCrashTest, AKilledWriterLosesNoFinishedFrameAndLeavesNoPartialOne) {
 
         SqlitePrefsStore store(path);
         int frame = store.GetInt("frame", 0);
-        EXPECT_GE(frame, reported);      // nothing finished is lost
-        EXPECT_LE(frame, reported + 1);  // at most the frame whose report was cut off
+        // Only the frames still queued for the writer are lost; at most one frame more than
+        // reported can have landed, the one whose report was cut off.
+        EXPECT_GE(frame, reported - SqlitePrefsWriter::kMaxQueuedFrames);
+        EXPECT_LE(frame, reported + 1);
         ExpectWholeFrame(store, frame);
         stored = frame;
     }

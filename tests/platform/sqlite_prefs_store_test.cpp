@@ -80,7 +80,7 @@ TEST_F(SqlitePrefsStoreTest, EveryValueSurvivesReopening) {
         for (const auto& [key, value] : values) {
             test::WritePref(store, key, value);
         }
-        store.Commit();
+        store.Flush();
         written = store.Entries();
     }
     SqlitePrefsStore reopened(path);
@@ -88,36 +88,36 @@ TEST_F(SqlitePrefsStoreTest, EveryValueSurvivesReopening) {
     EXPECT_TRUE(SameEntries(reopened.Entries(), written));
 }
 
-TEST_F(SqlitePrefsStoreTest, WritesReachTheFileOnlyAtCommit) {
+TEST_F(SqlitePrefsStoreTest, WritesReachTheFileOnlyOnceHandedOver) {
     SqlitePrefsStore store(path);
     Peek peek(path);
     store.SetInt("money", 5);
     store.SetString("playerName", "Ada");
     EXPECT_EQ(peek.Rows(), 0);
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(peek.Rows(), 2);
     EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'money'"), 5);
 
     store.SetInt("money", 6);
     EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'money'"), 5);
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'money'"), 6);
 }
 
-TEST_F(SqlitePrefsStoreTest, CommitWithoutChangesLeavesTheFileAlone) {
+TEST_F(SqlitePrefsStoreTest, FlushWithoutChangesLeavesTheFileAlone) {
     SqlitePrefsStore store(path);
     store.SetInt("a", 1);
     store.SetFloat("b", 2.0f);
-    store.Commit();
+    store.Flush();
     Peek peek(path);
     int64_t version = peek.DataVersion();
-    store.Commit();
+    store.Flush();
     store.SetInt("a", 1);  // the same value again is no change
     store.SetFloat("b", 2.0f);
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(peek.DataVersion(), version);
     store.SetInt("a", 2);
-    store.Commit();
+    store.Flush();
     EXPECT_NE(peek.DataVersion(), version);
 }
 
@@ -139,13 +139,61 @@ TEST_F(SqlitePrefsStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
     test::LogCapture log;
     ASSERT_TRUE(peek.Execute("BEGIN EXCLUSIVE"));
     store.SetInt("money", 9);
-    store.Commit();
-    store.Commit();
+    store.Flush();
+    store.Flush();
     ASSERT_EQ(log.Lines().size(), 1u);  // once, not every frame
     EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos);
     ASSERT_TRUE(peek.Execute("COMMIT"));
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'money'"), 9);
+}
+
+// The file stays locked by another connection for the frames that set `writes` in turn, one
+// frame each, or only after them; either way the last value of every key is what lands.
+TEST_F(SqlitePrefsStoreTest, FramesLandInOrderAndNoneIsDroppedWhileTheFileIsLocked) {
+    const std::vector<std::pair<const char*, int>> writes = {
+        {"money", 1}, {"wealth", 1}, {"money", 2}, {"place0", 3}, {"money", 1}, {"wealth", 4},
+    };
+    for (bool isLocked : {false, true}) {
+        SCOPED_TRACE(isLocked ? "locked" : "free");
+        test::TempDir caseDir;
+        fs::path save = caseDir / "save.sqlite3";
+        SqlitePrefsStore store(save);
+        Peek peek(save);
+        test::LogCapture log;
+        if (isLocked) {
+            ASSERT_TRUE(peek.Execute("BEGIN EXCLUSIVE"));
+        }
+        for (const auto& [key, value] : writes) {
+            store.SetInt(key, value);
+            store.Commit();
+            EXPECT_EQ(store.GetInt(key, 0), value);  // reads see the write before it lands
+        }
+        if (isLocked) {
+            store.Flush();
+            EXPECT_NE(log.All().find("saving failed, will retry"), std::string::npos);
+            ASSERT_TRUE(peek.Execute("COMMIT"));
+        }
+        store.Flush();
+        EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'money'"), 1);
+        EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'wealth'"), 4);
+        EXPECT_EQ(peek.Number("SELECT value FROM prefs WHERE key = 'place0'"), 3);
+        EXPECT_EQ(peek.Rows(), 3);
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, ClosingOnAFileThatStaysLockedSaysWhatIsLost) {
+    Peek peek(path);
+    test::LogCapture log;
+    {
+        SqlitePrefsStore store(path);
+        ASSERT_TRUE(peek.Execute("BEGIN EXCLUSIVE"));
+        store.SetInt("money", 9);
+        store.SetString("playerName", "Ada");
+    }
+    ASSERT_TRUE(peek.Execute("COMMIT"));
+    EXPECT_NE(log.All().find("2 changed values could not be saved"), std::string::npos)
+        << log.All();
 }
 
 TEST_F(SqlitePrefsStoreTest, AFolderThatCannotBeMadeLeavesAWorkingMemoryStore) {
@@ -156,7 +204,7 @@ TEST_F(SqlitePrefsStoreTest, AFolderThatCannotBeMadeLeavesAWorkingMemoryStore) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("blocker"), std::string::npos);
     store.SetInt("k", 3);
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(store.GetInt("k", 0), 3);
 }
 

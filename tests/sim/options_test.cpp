@@ -22,7 +22,7 @@ TEST(Options, DefaultsMatchTheDocumentedOnes) {
     EXPECT_EQ(o->clock, "2025-01-01T12:00:00");
     EXPECT_EQ(o->tz, "UTC");
     EXPECT_TRUE(o->saveFile.empty());
-    EXPECT_FALSE(o->isBot || o->isQuiet || o->isDemo);
+    EXPECT_FALSE(o->isBot || o->isFast || o->isQuiet || o->isDemo);
 }
 
 TEST(Options, ReadsEveryOption) {
@@ -36,6 +36,8 @@ TEST(Options, ReadsEveryOption) {
                                            "42",
                                            "--prefs",
                                            "p.json",
+                                           "--locale",
+                                           "en",
                                            "--fps",
                                            "30",
                                            "--seconds",
@@ -59,17 +61,20 @@ TEST(Options, ReadsEveryOption) {
                                            "c.csv",
                                            "--plot",
                                            "p.svg",
-                                           "--quiet"});
+                                           "--quiet",
+                                           "--fast"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->variant, "piggy");
     EXPECT_EQ(o->remoteFile, "r.json");
     EXPECT_EQ(o->saveFile, "s.sqlite3");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->prefsFile, "p.json");
+    EXPECT_EQ(o->language, "en");
     EXPECT_EQ(o->fps, 30);
     EXPECT_DOUBLE_EQ(o->seconds.value_or(0), 12.5);
     EXPECT_EQ(o->scriptFile, "a.sim");
     EXPECT_TRUE(o->isBot);
+    EXPECT_TRUE(o->isFast);
     EXPECT_EQ(o->ads.result, "unavailable");
     EXPECT_DOUBLE_EQ(o->ads.loadSeconds, 2.5);
     EXPECT_EQ(o->clock, "2025-06-01T08:00:00");
@@ -96,7 +101,7 @@ TEST_P(OptionsReject, WithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, OptionsReject,
-    ::testing::Values(BadArguments{{"--fast"}, "unknown option '--fast'"},
+    ::testing::Values(BadArguments{{"--faster"}, "unknown option '--faster'"},
                       BadArguments{{"-v"}, "unknown option '-v'"},
                       BadArguments{{"game.sim"}, "unexpected argument 'game.sim'"},
                       BadArguments{{"--script"}, "--script needs a value"},
@@ -110,14 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--seconds", "inf"}, "--seconds 'inf' is not a number"},
                       BadArguments{{"--ads", "Finished"}, "--ads 'Finished' is none of"},
                       BadArguments{{"--ad-load", "x"}, "--ad-load 'x' is not a number"},
+                      BadArguments{{"--locale", "../en"}, "--locale '../en' is not a language"},
                       BadArguments{{"--demo", "--script", "a.sim"}, "--demo plays its own"}));
 
 TEST(Options, HelpTextNamesEveryOption) {
     std::string usage = sim::UsageText();
     for (const char* name :
-         {"--variant", "--remote", "--save", "--seed",    "--prefs", "--fps",  "--seconds",
-          "--script",  "--bot",    "--ads",  "--ad-load", "--clock", "--tz",   "--events",
-          "--report",  "--csv",    "--plot", "--quiet",   "--demo",  "--help", "--version"}) {
+         {"--variant", "--remote", "--save",    "--seed",  "--prefs",   "--fps",
+          "--seconds", "--script", "--bot",     "--ads",   "--ad-load", "--clock",
+          "--tz",      "--events", "--report",  "--csv",   "--plot",    "--quiet",
+          "--demo",    "--help",   "--version", "--locale"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "buttons_fixture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/visual/audio_listener.h"
 #include "game/level_manager.h"
@@ -20,6 +21,8 @@ constexpr const char* kSettingsButton = "Canvas/TopButtons/SettingsButton";
 constexpr const char* kCloseButton = "Canvas/PopUps/Settings/Panel/CloseButton";
 constexpr const char* kAudioToggle = "Canvas/PopUps/Settings/Panel/Audio/Toggle";
 constexpr const char* kVibrationToggle = "Canvas/PopUps/Settings/Panel/Vibration/Toggle";
+constexpr const char* kLanguageSwitch = "Canvas/PopUps/Settings/Panel/Language/Switch";
+constexpr const char* kLanguageName = "Canvas/PopUps/Settings/Panel/Language/Switch/Name";
 constexpr const char* kDebugButtons = "Canvas/DebugButtons";
 
 class SettingsGame : public ButtonTests::ButtonsGame {
@@ -55,6 +58,26 @@ TEST_F(SettingsGame, ThePanelHoldsPressesFromTheGameWhileOpen) {
     Tap(kCloseButton);
     EXPECT_FALSE(IsPanelShown());
     EXPECT_FALSE(Levels().isInMenu());
+}
+
+// The switch names the language it goes to; the choice is saved and holds after a restart.
+TEST_F(SettingsGame, TheLanguageSwitchGoesToEnglishAndBackAndIsSaved) {
+    StartGame();
+    Tap(kSettingsButton);
+    EXPECT_EQ(Levels().language, "zh");
+    EXPECT_EQ(Find<engine::Label>(kLanguageName).text, "English");
+
+    Tap(kLanguageSwitch);
+    EXPECT_EQ(Levels().language, "en");
+    EXPECT_EQ(prefs.GetString("language", ""), "en");
+    EXPECT_EQ(Find<engine::Label>(kLanguageName).text, "中文");
+
+    Restart();
+    EXPECT_EQ(Levels().language, "en");
+    Tap(kSettingsButton);
+    Tap(kLanguageSwitch);
+    EXPECT_EQ(Levels().language, "zh");
+    EXPECT_EQ(prefs.GetString("language", ""), "zh");
 }
 
 // Sound off mutes every sound of the game, is saved, and holds after a restart.

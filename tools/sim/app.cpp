@@ -46,7 +46,7 @@ void App::Quit() {
 std::string App::Step() {
     runner_->Step();
     if (world_->isQuitRequested() && state_ != AppState::Closed) {
-        services_.prefs->Commit();  // the game closed itself: what it saved must stay
+        services_.prefs->Flush();  // the game closed itself: what it saved must stay
         state_ = AppState::Closed;
     }
     const std::string& error = world_->loadError();

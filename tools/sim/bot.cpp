@@ -15,9 +15,10 @@ void Bot::BeforeFrame(RunContext& context) {
     App& app = context.app;
     if (app.state() != AppState::Running || !context.pointer.IsIdle()) return;
     if (!IsGameScene(app.world())) return;
-    GameSnapshot game = TakeSnapshot(app.world());
+    const GameSnapshot game = TakeSnapshot(app.world());
+    const TargetIndex targets = TargetIndex::Take(app.world(), game.currentLevel);
     const double now = context.clock.time;
-    BotView view{app.world(), game, context.services.ads, now >= nextAdvertTime_};
+    BotView view{app.world(), game, targets, context.services.ads, now >= nextAdvertTime_};
     for (const BotAction& action : BotActions()) {
         std::optional<Command> command = action.plan(view);
         if (!command) continue;

@@ -10,6 +10,7 @@
 #include "sim/game_snapshot.h"
 #include "sim/run.h"
 #include "sim/script.h"
+#include "sim/targets.h"
 
 namespace sim {
 
@@ -17,6 +18,7 @@ namespace sim {
 struct BotView {
     engine::World& world;
     const GameSnapshot& game;
+    const TargetIndex& targets;  // taken for this look
     const AdSettings& ads;
     bool isAdvertDue = true;  // the bot has waited long enough since its last advert
 };

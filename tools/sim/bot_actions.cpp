@@ -14,6 +14,7 @@
 #include "game/level_helper.h"
 #include "game/score_manager.h"
 #include "sim/bot.h"
+#include "sim/bot_board.h"
 #include "sim/bot_commands.h"
 #include "sim/bot_progress.h"
 #include "ui/buttons/gear_button.h"
@@ -84,7 +85,7 @@ bool IsUsableSlot(const engine::GameObject* holder, const engine::GameObject* bo
 // The waiting slots, then the usable in-game slots, of the board being played.
 std::vector<Spot> BoardSpots(const BotView& view) {
     std::vector<Spot> spots;
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level || view.game.isInMenu) return spots;
     const bool isSecondBoard = view.game.currentLevel == 2;
     const std::vector<int>& places = isSecondBoard ? view.game.placesLv2 : view.game.places;
@@ -104,7 +105,7 @@ std::vector<Spot> BoardSpots(const BotView& view) {
 
 // An open in-game slot of the played board waits for a gear.
 bool HasEmptyTrainSlot(const BotView& view) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level) return false;
     const engine::GameObject* board = PlayedBoard(view);
     const std::size_t slotCount = std::min(level->gearParents.size(), view.game.slots.size());
@@ -136,7 +137,7 @@ std::optional<Command> MergeGears(const BotView& view) {
         if (!to.isPlace && !isBoardMerge) continue;
         for (const Spot& from : spots) {
             if (&from == &to || from.level != to.level || !from.isMovable) continue;
-            if (auto command = Drag(from.target, to.target, view.world)) return command;
+            if (auto command = Drag(from.target, to.target, view)) return command;
         }
     }
     return std::nullopt;
@@ -149,7 +150,7 @@ std::optional<Command> PlaceWaitingGear(const BotView& view) {
         if (!from.isPlace || from.level == 0 || !from.isMovable) continue;
         for (const Spot& to : spots) {
             if (to.isPlace || to.level != 0) continue;
-            if (auto command = Drag(from.target, to.target, view.world)) return command;
+            if (auto command = Drag(from.target, to.target, view)) return command;
         }
     }
     return std::nullopt;
@@ -170,11 +171,11 @@ std::optional<Command> BuyGear(const BotView& view) {
         return std::nullopt;
     }
     if (score->GetCurrentGearCost() > score->money) return std::nullopt;
-    for (const auto* button : view.world.FindObjectsOfType<Spindrel::UI::GearButton>()) {
+    for (const Spindrel::UI::GearButton* button : view.targets.gearButtons) {
         if (button->index != view.game.currentLevel) continue;
         const auto* pressable = button->GetComponent<engine::Selectable>();
         if (!pressable || !pressable->IsPressable()) continue;
-        return Tap(Target::Obj(button->gameObject().Path()), view.world);
+        return Tap(Target::Obj(button->gameObject().Path()), view);
     }
     return std::nullopt;
 }
@@ -243,9 +244,10 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 
 // Pop-ups and the upgrade menu first, since they hold the board while open; then the presses
 // the tutorial waits for, and the free moves on the board, filling the train before merging, as
-// a player lengthens it first; then the way to board 2 and the areas, which widen the board;
-// then the adverts, a free gear before the boosts since it pays more in runs of the shipped
-// values; the upgrades and a bought gear last.
+// a player lengthens it first; then the moves between the boards and the areas, which widen
+// the board; then the adverts, a free gear before the boosts since it pays more in runs of the
+// shipped values; a sale once a locked board leaves nothing else; the upgrades and a bought
+// gear; last, with nothing else to do, mending a parted train.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
@@ -257,14 +259,17 @@ const std::vector<BotAction>& BotActions() {
         {"place waiting gear", PlaceWaitingGear},
         {"merge gears", MergeGears},
         {"move to board 2", MoveToSecondBoard},
+        {"back to board 1", BackToFirstBoard},
         {"open area", OpenArea},
         {"watch area advert", WatchAreaAdvert, true},
         {"watch line advert", WatchLineAdvert, true},
         {"watch free-gear advert", WatchFreeGearAdvert, true},
         {"watch auto-clicker advert", WatchAutoClickerAdvert, true},
         {"watch double-income advert", WatchDoubleIncomeAdvert, true},
+        {"sell gear", SellGear},
         {"open upgrade menu", OpenUpgradeMenu},
         {"buy gear", BuyGear},
+        {"close train gap", CloseTrainGap},
     };
     return actions;
 }

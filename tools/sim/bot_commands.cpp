@@ -12,13 +12,13 @@
 namespace sim {
 namespace {
 
-bool CanResolve(const Target& target, engine::World& world) {
+bool CanResolve(const Target& target, const BotView& view) {
     std::string error;
-    return ResolveTarget(target, world, error).has_value();
+    return ResolveTarget(target, view.world, view.targets, error).has_value();
 }
 
-bool IsPressable(const std::string& uiName, engine::World& world) {
-    engine::GameObject* object = FindUiObject(uiName, world);
+bool IsPressable(const std::string& uiName, const BotView& view) {
+    engine::GameObject* object = FindUiObject(uiName, view.targets);
     if (!object || !object->activeInHierarchy()) return false;
     auto* selectable = object->GetComponent<engine::Selectable>();
     return selectable && selectable->IsPressable();
@@ -27,7 +27,7 @@ bool IsPressable(const std::string& uiName, engine::World& world) {
 }  // namespace
 
 bool HasStarted(const BotView& view) {
-    return view.world.FindObjectOfType<Spindrel::LevelHelper>() != nullptr;
+    return view.targets.level != nullptr;
 }
 
 bool IsTutorialDone() {
@@ -45,7 +45,7 @@ bool CanWatchAdvert(const BotView& view) {
 }
 
 const engine::GameObject* PlayedBoard(const BotView& view) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const Spindrel::LevelHelper* level = view.targets.level;
     if (!level) return nullptr;
     return (view.game.currentLevel == 2 ? level->level2 : level->level1).Get();
 }
@@ -57,8 +57,8 @@ bool IsOnBoard(const engine::GameObject& object, const engine::GameObject* board
     return false;
 }
 
-std::optional<Command> Tap(Target target, engine::World& world) {
-    if (!CanResolve(target, world)) return std::nullopt;
+std::optional<Command> Tap(Target target, const BotView& view) {
+    if (!CanResolve(target, view)) return std::nullopt;
     Command command;
     command.verb = Verb::Tap;
     command.from = std::move(target);
@@ -66,12 +66,12 @@ std::optional<Command> Tap(Target target, engine::World& world) {
 }
 
 std::optional<Command> TapIfPressable(const BotView& view, const char* uiName) {
-    if (!IsPressable(uiName, view.world)) return std::nullopt;
-    return Tap(Target::Ui(uiName), view.world);
+    if (!IsPressable(uiName, view)) return std::nullopt;
+    return Tap(Target::Ui(uiName), view);
 }
 
-std::optional<Command> Drag(Target from, Target to, engine::World& world) {
-    if (!CanResolve(from, world) || !CanResolve(to, world)) return std::nullopt;
+std::optional<Command> Drag(Target from, Target to, const BotView& view) {
+    if (!CanResolve(from, view) || !CanResolve(to, view)) return std::nullopt;
     Command command;
     command.verb = Verb::Drag;
     command.from = std::move(from);

@@ -27,9 +27,9 @@ const engine::GameObject* PlayedBoard(const BotView& view);
 bool IsOnBoard(const engine::GameObject& object, const engine::GameObject* board);
 
 // A tap on `target`, or none when it names nothing on screen now.
-std::optional<Command> Tap(Target target, engine::World& world);
+std::optional<Command> Tap(Target target, const BotView& view);
 // A tap on the ui:NAME target while it is shown and can be pressed.
 std::optional<Command> TapIfPressable(const BotView& view, const char* uiName);
-std::optional<Command> Drag(Target from, Target to, engine::World& world);
+std::optional<Command> Drag(Target from, Target to, const BotView& view);
 
 }  // namespace sim

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
+#include "sim/bot_board.h"
 #include "sim/bot_commands.h"
 #include "ui/ui_manager.h"
 
@@ -51,7 +52,7 @@ std::optional<Command> TapFirstOpening(const BotView& view,
         if (!IsOnBoard(area->gameObject(), board) || !WouldOpen(*area, *score, isByAdvert)) {
             continue;
         }
-        if (auto command = Tap(Target::Obj(area->gameObject().Path()), view.world)) return command;
+        if (auto command = Tap(Target::Obj(area->gameObject().Path()), view)) return command;
     }
     return std::nullopt;
 }
@@ -60,7 +61,7 @@ std::optional<Command> TapFirstOpening(const BotView& view,
 
 bool IsSavingForSecondBoard(const BotView& view) {
     const ScoreManager* score = ScoreManager::Instance.Get();
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!score || !level || score->isNextLevelUnlocked == 1 || !IsTutorialDone()) return false;
     const double missing = static_cast<double>(level->nextLevelCost) - score->money;
     return missing <= view.game.incomePerSecond * kSavingSeconds;
@@ -68,18 +69,19 @@ bool IsSavingForSecondBoard(const BotView& view) {
 
 std::optional<Command> PressForTutorial(const BotView& view) {
     const auto* ui = Spindrel::Managers::UIManager::Instance.Get();
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!ui || !level || !IsPlayable(view)) return std::nullopt;
     if (std::ranges::find(kTutorialPressPhases, ui->tutorialPhase) == kTutorialPressPhases.end()) {
         return std::nullopt;
     }
     const auto board = static_cast<std::size_t>(std::max(view.game.currentLevel, 1) - 1);
     if (board >= level->mainGears.size() || !level->mainGears[board]) return std::nullopt;
-    return Tap(Target::Obj(level->mainGears[board]->gameObject().Path()), view.world);
+    return Tap(Target::Obj(level->mainGears[board]->gameObject().Path()), view);
 }
 
 std::optional<Command> MoveToSecondBoard(const BotView& view) {
-    if (view.game.currentLevel != 1 || !IsPlayable(view) || !IsTutorialDone()) {
+    if (view.game.currentLevel != 1 || !IsPlayable(view) || !IsTutorialDone() ||
+        !IsWorthMovingToSecondBoard(view)) {
         return std::nullopt;
     }
     return TapIfPressable(view, "nextLevelButton");
@@ -88,7 +90,7 @@ std::optional<Command> MoveToSecondBoard(const BotView& view) {
 namespace {
 
 std::optional<Command> TapAreaThatOpens(const BotView& view, bool isByAdvert) {
-    const auto* level = view.world.FindObjectOfType<Spindrel::LevelHelper>();
+    const auto* level = view.targets.level;
     if (!level || !IsPlayable(view) || !IsTutorialDone()) return std::nullopt;
     if (auto command = TapFirstOpening(view, level->lockedAreas, isByAdvert)) return command;
     return TapFirstOpening(view, level->expandAreas, isByAdvert);

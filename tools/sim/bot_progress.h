@@ -14,7 +14,7 @@ namespace sim {
 bool IsSavingForSecondBoard(const BotView& view);
 // A press on the played board's main gear while the tutorial waits for presses.
 std::optional<Command> PressForTutorial(const BotView& view);
-// The next-level button from board 1 once board 2 is affordable or bought.
+// The next-level button from board 1 once board 2 is affordable, or bought and worth going to.
 std::optional<Command> MoveToSecondBoard(const BotView& view);
 // A tap on an area of the played board that would open now: affordable, or its gear level made
 // on board 2.

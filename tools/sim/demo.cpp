@@ -36,21 +36,27 @@ at 9 tap ui:mainGear
 at 10 tap ui:mainGear
 at 11 tap ui:mainGear
 at 12 tap ui:mainGear
-at 20 tap ui:gearButtonSc        # a second gear (the seeded draw puts it in waiting slot 0)
-at 21 drag slot:0 place:0        # two equal gears merge
-at 22.5 drag place:0 slot:0      # the merged gear goes back on the train
-at 24 tap ui:mainGear            # six taps end the tutorial
-at 24.5 tap ui:mainGear
-at 25 tap ui:mainGear
-at 25.5 tap ui:mainGear
-at 26 tap ui:mainGear
-at 26.5 tap ui:mainGear
-at 30 pause                      # the phone goes to the pocket
-at 30 clock +2h
-at 31 resume                     # two hours later
-at 36 tap ui:OfflineEarningGetOnlyButton   # the take-only button shows after a few seconds
-at 40 restart                    # closed and opened again
-at 55 quit
+at 13 tap ui:mainGear
+at 14 tap ui:mainGear
+at 15 tap ui:mainGear
+at 16 tap ui:mainGear
+at 17 tap ui:mainGear
+at 18 tap ui:mainGear
+at 24 tap ui:gearButtonSc        # a second gear (the seeded draw puts it in waiting slot 0)
+at 25 drag slot:0 place:0        # two equal gears merge
+at 26.5 drag place:0 slot:0      # the merged gear goes back on the train
+at 28 tap ui:mainGear            # six taps end the tutorial
+at 28.5 tap ui:mainGear
+at 29 tap ui:mainGear
+at 29.5 tap ui:mainGear
+at 30 tap ui:mainGear
+at 30.5 tap ui:mainGear
+at 34 pause                      # the phone goes to the pocket
+at 34 clock +2h
+at 35 resume                     # two hours later
+at 40 tap ui:OfflineEarningGetOnlyButton   # the take-only button shows after a few seconds
+at 44 restart                    # closed and opened again
+at 59 quit
 )";
 }
 

@@ -11,6 +11,7 @@
 #include "sim/bot.h"
 #include "sim/demo.h"
 #include "sim/exit_codes.h"
+#include "sim/fast_mode.h"
 #include "sim/files.h"
 #include "sim/options.h"
 #include "sim/outputs.h"
@@ -102,10 +103,12 @@ int main(int argc, char** argv) {
     sim::Sampler sampler;
     sim::ProgressBar progress(stderr);
     sim::Bot bot(std::max(1, options->fps / 4));
+    sim::FastMode fastMode;
     run.AddObserver(recorder);
     if (outputs.HasChart()) run.AddObserver(sampler);
     if (!options->isQuiet) run.AddObserver(progress);
     if (options->isBot) run.AddObserver(bot);
+    if (options->isFast) run.AddObserver(fastMode);
     if (options->isDemo) {
         run.AddObserver(narrator);
         run.pointer().SetOnMissingTarget(

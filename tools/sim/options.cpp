@@ -1,5 +1,6 @@
 #include "sim/options.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -93,6 +94,19 @@ bool SetText(Options& o, const std::string& v, std::string&) {
     return true;
 }
 
+// Letters only, so that the code can name a file of assets/locales and nothing else.
+bool SetLanguage(Options& o, const std::string& v, std::string& error) {
+    bool isLetters = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (!isLetters) {
+        error = "--locale '" + v + "' is not a language code such as zh or en";
+        return false;
+    }
+    o.language = v;
+    return true;
+}
+
 template <bool Options::*flag>
 bool SetTrue(Options& o, const std::string&, std::string&) {
     o.*flag = true;
@@ -105,10 +119,12 @@ const OptionInfo kOptions[] = {
     {"--save", true, SetText<&Options::saveFile>},
     {"--seed", true, SetSeed},
     {"--prefs", true, SetText<&Options::prefsFile>},
+    {"--locale", true, SetLanguage},
     {"--fps", true, SetFps},
     {"--seconds", true, SetSeconds},
     {"--script", true, SetText<&Options::scriptFile>},
     {"--bot", false, SetTrue<&Options::isBot>},
+    {"--fast", false, SetTrue<&Options::isFast>},
     {"--ads", true, SetAds},
     {"--ad-load", true, SetAdLoad},
     {"--review", true, SetReview},

@@ -15,6 +15,7 @@ struct Options {
     std::string remoteFile;
     std::string saveFile;
     std::string prefsFile;
+    std::string language;  // a locale code saved as the player's language; empty: none
     std::string scriptFile;
     std::string eventsFile;
     std::string reportFile;
@@ -28,6 +29,7 @@ struct Options {
     std::string tz = "UTC";
     bool isReviewFailing = false;  // the store refuses every review request
     bool isBot = false;
+    bool isFast = false;  // the coin line stands still
     bool isQuiet = false;
     bool isDemo = false;
     bool isHelp = false;

@@ -44,7 +44,7 @@ bool WritePrefs(const nlohmann::json& values, engine::PrefsStore& store, std::st
     }
     for (const auto& [key, value] : values.items())
         Write(key, value, store);
-    store.Commit();
+    store.Flush();
     return true;
 }
 

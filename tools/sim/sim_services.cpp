@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "config/saved_keys.h"
 #include "platform/iso8601.h"
 #include "platform/memory_prefs_store.h"
 #include "platform/services.h"
@@ -24,6 +25,8 @@ bool OpenPrefs(const Options& options, SimServices& services, std::string& error
         }
         services.prefs = std::move(store);
     }
+    if (!options.language.empty())
+        services.prefs->SetString(Spindrel::SavedKeys::kLanguage, options.language);
     if (options.prefsFile.empty()) return true;
     std::optional<nlohmann::json> values = ReadJsonObjectFile(options.prefsFile, "--prefs", error);
     return values && WritePrefs(*values, *services.prefs, error);

@@ -30,6 +30,7 @@ constexpr double kPanelHeight = 150;
 constexpr double kGap = 40;
 constexpr double kBottom = 60;
 constexpr int kTicks = 4;
+constexpr double kColumnsPerPixel = 2;
 
 struct Axis {
     double top = 1;
@@ -89,6 +90,27 @@ private:
     std::ostream& out_;
 };
 
+// Long runs have far more samples than the plot has pixels (a week has 604 800): each column
+// of `columnSeconds` keeps only its lowest and highest sample, in time order, so the file stays
+// small and no spike is lost.
+template <class Emit>
+void ColumnPoints(const std::vector<Sample>& samples, const Series& series, Emit emit,
+                  double columnSeconds) {
+    std::size_t first = 0;
+    while (first < samples.size()) {
+        const double column = std::floor(samples[first].gameTime / columnSeconds);
+        std::size_t low = first, high = first, end = first;
+        for (; end < samples.size() && std::floor(samples[end].gameTime / columnSeconds) == column;
+             ++end) {
+            if (series.value(samples[end]) < series.value(samples[low])) low = end;
+            if (series.value(samples[end]) > series.value(samples[high])) high = end;
+        }
+        emit(samples[std::min(low, high)]);
+        if (low != high) emit(samples[std::max(low, high)]);
+        first = end;
+    }
+}
+
 void DrawPanel(SvgWriter& svg, const Series& series, const std::vector<Sample>& samples,
                double panelTop, const Axis& time) {
     double plotWidth = kWidth - kLeft - kRight;
@@ -115,10 +137,13 @@ void DrawPanel(SvgWriter& svg, const Series& series, const std::vector<Sample>& 
         "font-weight=\"bold\">%s</text>\n",
         kLeft - 62, panelTop + kPanelHeight / 2, series.name);
     svg.Print("<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"2\" points=\"", series.color);
-    for (const Sample& s : samples) {
-        svg.Print("%.1f,%.1f ", kLeft + s.gameTime / time.top * plotWidth,
-                  bottom - series.value(s) / axis.top * kPanelHeight);
-    }
+    ColumnPoints(
+        samples, series,
+        [&](const Sample& s) {
+            svg.Print("%.1f,%.1f ", kLeft + s.gameTime / time.top * plotWidth,
+                      bottom - series.value(s) / axis.top * kPanelHeight);
+        },
+        time.top / (plotWidth * kColumnsPerPixel));
     svg.out() << "\"/>\n";
 }
 

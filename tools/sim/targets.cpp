@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "game/level_helper.h"
 #include "sim/game_snapshot.h"
+#include "ui/buttons/gear_button.h"
 #include "ui/ui_manager.h"
 
 namespace sim {
@@ -75,8 +76,7 @@ const std::vector<UiField>& UiFields() {
     return fields;
 }
 
-engine::GameObject* FindField(const std::string& name, engine::World& world) {
-    const Manager* ui = world.FindObjectOfType<Manager>(true);
+engine::GameObject* FindField(const std::string& name, const Manager* ui) {
     if (!ui) return nullptr;
     for (const UiField& field : UiFields()) {
         if (field.name == name) return field.find(*ui);
@@ -84,21 +84,14 @@ engine::GameObject* FindField(const std::string& name, engine::World& world) {
     return nullptr;
 }
 
-// The first active button (in scene order) on an object with a component of that class,
-// named with or without its namespaces.
-engine::GameObject* FindButtonOfClass(const std::string& name, engine::World& world) {
-    for (engine::Component* component : world.FindObjectsOfType<engine::Component>()) {
-        std::string_view type = component->TypeName();
-        if (type != name && engine::ShortTypeName(type) != name) continue;
-        if (component->GetComponent<engine::Selectable>()) return &component->gameObject();
-    }
-    return nullptr;
+const Spindrel::LevelHelper* FindLevel(const TargetIndex& targets, std::string& error) {
+    if (!targets.level) error = "the game has no level root now";
+    return targets.level;
 }
 
-const Spindrel::LevelHelper* FindLevel(engine::World& world, std::string& error) {
-    const auto* level = world.FindObjectOfType<Spindrel::LevelHelper>();
-    if (!level) error = "the game has no level root now";
-    return level;
+void AddButton(TargetIndex& index, std::string_view name, engine::GameObject* object) {
+    if (index.ButtonOfClass(name)) return;
+    index.buttons.emplace_back(name, object);
 }
 
 template <class Entry>
@@ -112,23 +105,52 @@ bool CheckIndex(int index, const std::vector<Entry>& entries, const char* what,
 
 }  // namespace
 
-engine::GameObject* FindUiObject(const std::string& name, engine::World& world) {
-    if (engine::GameObject* field = FindField(name, world)) return field;
-    return FindButtonOfClass(name, world);
+// Components in scene order; a button counts under the first component class that names it.
+TargetIndex TargetIndex::Take(engine::World& world, int currentLevel) {
+    TargetIndex index;
+    index.currentLevel = currentLevel;
+    constexpr std::string_view kLevel = engine::TypeName<Spindrel::LevelHelper>();
+    constexpr std::string_view kGearButton = engine::TypeName<Spindrel::UI::GearButton>();
+    for (engine::Component* component : world.FindObjectsOfType<engine::Component>()) {
+        const std::string_view type = component->TypeName();  // cheaper than a cast each
+        if (type == kLevel && !index.level) {
+            index.level = static_cast<const Spindrel::LevelHelper*>(component);
+        }
+        if (type == kGearButton) {
+            index.gearButtons.push_back(static_cast<const Spindrel::UI::GearButton*>(component));
+        }
+        if (!component->GetComponent<engine::Selectable>()) continue;
+        AddButton(index, type, &component->gameObject());
+        AddButton(index, engine::ShortTypeName(type), &component->gameObject());
+    }
+    index.ui = world.FindObjectOfType<Manager>(true);
+    return index;
 }
 
-engine::GameObject* FindSlotObject(int index, engine::World& world, std::string& error) {
-    const Spindrel::LevelHelper* level = FindLevel(world, error);
+engine::GameObject* TargetIndex::ButtonOfClass(std::string_view name) const {
+    for (const auto& [type, object] : buttons) {
+        if (type == name) return object;
+    }
+    return nullptr;
+}
+
+engine::GameObject* FindUiObject(const std::string& name, const TargetIndex& index) {
+    if (engine::GameObject* field = FindField(name, index.ui)) return field;
+    return index.ButtonOfClass(name);
+}
+
+engine::GameObject* FindSlotObject(int index, const TargetIndex& targets, std::string& error) {
+    const Spindrel::LevelHelper* level = FindLevel(targets, error);
     if (!level || !CheckIndex(index, level->gearParents, "in-game slots", error)) return nullptr;
     engine::GameObject* holder = level->gearParents[index].Get();
     if (!holder) error = "the holder of that slot is gone";
     return holder;
 }
 
-engine::GameObject* FindPlaceObject(int index, engine::World& world, std::string& error) {
-    const Spindrel::LevelHelper* level = FindLevel(world, error);
+engine::GameObject* FindPlaceObject(int index, const TargetIndex& targets, std::string& error) {
+    const Spindrel::LevelHelper* level = FindLevel(targets, error);
     if (!level) return nullptr;
-    bool isSecondBoard = TakeSnapshot(world).currentLevel == 2;
+    bool isSecondBoard = targets.currentLevel == 2;
     const auto& places = isSecondBoard ? level->gearPlaceParentsLv2 : level->gearPlaceParents;
     if (!CheckIndex(index, places, "waiting slots", error)) return nullptr;
     const Spindrel::GearPlace* place = places[index].Get();

@@ -7,7 +7,8 @@ std::string UsageText() {
 
 Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
-               [--prefs FILE.json] [--fps N] [--seconds S] [--script FILE] [--bot]
+               [--prefs FILE.json] [--locale zh|en] [--fps N] [--seconds S] [--script FILE] [--bot]
+               [--fast]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
                [--review granted|failed]
                [--clock ISO-8601] [--tz ZONE] [--events FILE.jsonl]
@@ -21,11 +22,15 @@ Options:
   --save      SQLite save, created if missing; without it a fresh save in memory
   --prefs     JSON object written into the save before the start: integers as integer keys,
               other numbers as float keys, texts as text keys
+  --locale    saves the language the window would show the texts in ("language"); the
+              report keeps the game's own texts
   --seed      seeds every random draw (default 1)
   --fps       fixed frame rate (default 60)
   --seconds   length of the run; default one second after the last script line, 600 with --bot
   --script    script file (below)
   --bot       a player that buys, places, merges and claims by itself
+  --fast      no coins leave the pipes and clickers (coins pay nothing, so money, saves and
+              events stay those of a full run); for long runs
   --ads       simulated advert result (default finished); --ad-load its load time (default 1)
   --review    how the store answers the game's review request (default granted)
   --clock     wall clock at the start (default 2025-01-01T12:00:00) in --tz (default UTC);

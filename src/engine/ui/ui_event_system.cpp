@@ -49,7 +49,9 @@ void UIEventSystem::DispatchPointer(World& world, const InputState& input) {
     InputField* focused = focused_.Get();
     if (focused && focused != target) focused->Blur();
     // Ending the edit may have closed the panel the target sits on.
-    if (target && target->IsPressable()) target->OnPointerDown();
+    if (!target || !target->IsPressable()) return;
+    ++pressCount_;
+    target->OnPointerDown();
 }
 
 bool UIEventSystem::IsPointerOverUI(Vec2 point) {

@@ -28,6 +28,10 @@ public:
     // The topmost element of the current world's UI that would catch a press at `point`.
     static GameObject* ObjectAt(Vec2 point);
 
+    // Presses that have acted on a selectable since the world began, for the front end's
+    // press sound.
+    int pressCount() const { return pressCount_; }
+
     // The input field being edited, for the front end to type into; null if none.
     InputField* focusedField() const;
     // Called by input fields as they gain and lose focus.
@@ -45,6 +49,7 @@ private:
 
     std::vector<Canvas*> canvases_;  // reused by every hit test
     Handle<InputField> focused_;
+    int pressCount_ = 0;
 };
 
 }  // namespace engine
