@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/routine_frame_pool.h"
 
 namespace engine {
 
@@ -26,6 +29,11 @@ public:
         double waitSeconds = 0;
         RoutineHandle waitRoutine;  // child routine this one waits for
         RoutineHandle self;         // set by the scheduler when it takes the routine
+
+        static void* operator new(std::size_t size) { return routine_frames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_frames::Give(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -44,6 +44,7 @@ void TweenSystem::ReleaseKilled() {
             continue;
         }
         uint32_t generation = slot.generation + 1;
+        KeepEntries(slot);
         slot = TweenSlot{};
         slot.generation = generation;
         freeSlots_.push_back(index);
@@ -61,9 +62,23 @@ Tween TweenSystem::Add(Object* target, TweenTrack track, float duration) {
     return {index, slot.generation};
 }
 
+// A chain's entry list goes back to a spare list when its slot is released, so that chains
+// made in steady play reuse the storage of earlier ones.
+void TweenSystem::KeepEntries(TweenSlot& slot) {
+    auto* chain = std::get_if<SequenceTrack>(&slot.track);
+    if (!chain || chain->entries.capacity() == 0) return;
+    chain->entries.clear();
+    spareEntries_.push_back(std::move(chain->entries));
+}
+
 Sequence TweenSystem::AddSequence() {
     uint32_t index = TakeSlot();
-    slots_[index].track = SequenceTrack{};
+    SequenceTrack chain;
+    if (!spareEntries_.empty()) {
+        chain.entries = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+    }
+    slots_[index].track = std::move(chain);
     return {index, slots_[index].generation};
 }
 

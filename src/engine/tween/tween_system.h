@@ -46,6 +46,7 @@ private:
     const TweenSlot* Find(Tween tween) const;
     uint32_t TakeSlot();
     void ReleaseKilled();
+    void KeepEntries(TweenSlot& slot);
     void Step(uint32_t index, float dt);
     void Rewind(uint32_t index);
     void Advance(uint32_t index, double time, bool isCompleting);
@@ -67,6 +68,7 @@ private:
     std::vector<uint32_t> order_;    // slots in creation order
     std::vector<uint32_t> pending_;  // made since the last Update began
     std::vector<uint32_t> freeSlots_;
+    std::vector<std::vector<SequenceEntry>> spareEntries_;
 };
 
 }  // namespace engine
