@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/idle_queue.h"
 #include "engine/assets/template_reader.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -36,7 +36,7 @@ public:
     static inline engine::Handle<cPool> instance;
 
     std::vector<Pool> pools;  // template values, in list order
-    std::unordered_map<std::string, std::deque<engine::Handle<engine::GameObject>>> poolDictionary;
+    std::unordered_map<std::string, IdleQueue<engine::Handle<engine::GameObject>>> poolDictionary;
 
     void Load(const engine::TemplateReader& values) override;
     void Awake() override;
