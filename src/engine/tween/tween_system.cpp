@@ -11,6 +11,24 @@ namespace engine {
 
 // ---- slots -------------------------------------------------------------------------------
 
+namespace {
+
+template <class T>
+void Keep(std::vector<T>& items, std::vector<std::vector<T>>& spares) {
+    if (items.capacity() == 0) return;
+    items.clear();
+    spares.push_back(std::move(items));
+}
+
+template <class T>
+void Reuse(std::vector<T>& items, std::vector<std::vector<T>>& spares) {
+    if (spares.empty()) return;
+    items = std::move(spares.back());
+    spares.pop_back();
+}
+
+}  // namespace
+
 const TweenSlot* TweenSystem::Find(Tween tween) const {
     if (tween.slot() >= slots_.size()) return nullptr;
     const TweenSlot& slot = slots_[tween.slot()];
@@ -65,19 +83,13 @@ Tween TweenSystem::Add(Object* target, TweenTrack track, float duration) {
 // A chain's entry list goes back to a spare list when its slot is released, so that chains
 // made in steady play reuse the storage of earlier ones.
 void TweenSystem::KeepEntries(TweenSlot& slot) {
-    auto* chain = std::get_if<SequenceTrack>(&slot.track);
-    if (!chain || chain->entries.capacity() == 0) return;
-    chain->entries.clear();
-    spareEntries_.push_back(std::move(chain->entries));
+    if (auto* chain = std::get_if<SequenceTrack>(&slot.track)) Keep(chain->entries, spareEntries_);
 }
 
 Sequence TweenSystem::AddSequence() {
     uint32_t index = TakeSlot();
     SequenceTrack chain;
-    if (!spareEntries_.empty()) {
-        chain.entries = std::move(spareEntries_.back());
-        spareEntries_.pop_back();
-    }
+    Reuse(chain.entries, spareEntries_);
     slots_[index].track = std::move(chain);
     return {index, slots_[index].generation};
 }
