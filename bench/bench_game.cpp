@@ -78,10 +78,10 @@ public:
     }
     void Frame() { runner_->Step(); }
     // Launches coins from the lines in turn until `count` are in play, then plays on for a
-    // while with that many, so that every pool has grown to what it needs.
+    // while with that many (two minutes of play), so that every pool has grown to what it needs.
     void FillWithCoins(int64_t count) {
         coins_ = count;
-        for (int i = 0; i < 600; ++i)
+        for (int i = 0; i < 7200; ++i)
             FrameWithCoins();
     }
     void FrameWithCoins() {
