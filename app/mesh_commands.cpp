@@ -107,7 +107,8 @@ using FaceMarks = void (*)(const PlanePainter&, const PlaneFrame&, const ShapeLo
 
 // A box with marks on the face that looks at the camera most squarely.
 void PaintMarkedBox(const MeshContext& mesh, FaceMarks marks) {
-    if (const BoxFace* front = PaintBoxFaces(mesh, BoxFaces(mesh.transform))) {
+    const auto faces = BoxFaces(mesh.transform);  // the front face points into these
+    if (const BoxFace* front = PaintBoxFaces(mesh, faces)) {
         marks(mesh.painter, front->frame, LookOf(mesh));
     }
 }

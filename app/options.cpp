@@ -49,13 +49,13 @@ bool SetText(std::string_view value, Options& options, std::string&) {
     return true;
 }
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     Setter set;
     bool isScreenshotOnly;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--screenshot", SetText<&Options::screenshotFile>, false},
     {"--after", SetAfter, true},
     {"--script", SetText<&Options::scriptFile>, true},
@@ -66,9 +66,9 @@ constexpr OptionSpec kOptions[] = {
     {"--locale", SetLanguage, false},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
+const OptionRule* FindOption(std::string_view name) {
     auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
-                              [name](const OptionSpec& spec) { return spec.name == name; });
+                              [name](const OptionRule& option) { return option.name == name; });
     return found == std::end(kOptions) ? nullptr : found;
 }
 
@@ -105,17 +105,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
             options.isHelp = true;
             return options;
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionRule* option = FindOption(name);
+        if (!option) {
             error = "unknown option '" + std::string(name) + "'";
             return std::nullopt;
         }
         std::string_view value;
-        if (!TakeValue(args, i, value, error) || !spec->set(value, options, error)) {
+        if (!TakeValue(args, i, value, error) || !option->set(value, options, error)) {
             return std::nullopt;
         }
         hasAfter = hasAfter || name == "--after";
-        if (spec->isScreenshotOnly && screenshotOnly.empty()) screenshotOnly = name;
+        if (option->isScreenshotOnly && screenshotOnly.empty()) screenshotOnly = name;
     }
     if (!Check(options, hasAfter, screenshotOnly, error)) return std::nullopt;
     return options;

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/visual/animator.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 
@@ -53,12 +54,16 @@ void ConveyorDestroyArea::OpenCover() {
         if (!cover->enabled()) cover->SetEnabled(true);
         cover->Play("", 0, 0);
     }
+    bool isAnyCollected = false;
     for (const engine::Handle<engine::GameObject>& entry : inAreaObjects) {
         engine::GameObject* object = entry.Get();
         Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
-        if (coin && coin->isInGame) coin->StartDisappear(true);
+        if (!coin || !coin->isInGame) continue;
+        coin->StartDisappear(true);
+        isAnyCollected = true;
     }
     inAreaObjects.clear();
+    if (isAnyCollected) PlaySoundEffect(SoundClips::kCoins);
 }
 
 }  // namespace Spindrel

@@ -5,6 +5,7 @@
 #include "engine/assets/template_reader.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
+#include "ui/sound_effects.h"
 
 namespace Spindrel {
 namespace {
@@ -30,6 +31,7 @@ void PiggyParent::Load(const engine::TemplateReader& values) {
 // and the full one is emptied once it has arrived.
 void PiggyParent::MovePiggy(engine::GameObject& piggy) {
     isMoving = true;
+    PlaySoundEffect(SoundClips::kCoins);  // a full bank drives off with its coins
     engine::GameObject* other = &piggy == piggy1.Get() ? piggy2.Get() : piggy1.Get();
     engine::tween::KillTweensOf(piggy);
     engine::tween::LocalMove(piggy, LocalPositionOf(piggyGoPosition), kDriveTime)

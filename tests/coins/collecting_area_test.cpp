@@ -5,6 +5,8 @@
 #include "coins/conveyor_destroy_area.h"
 #include "engine/game_object.h"
 #include "engine/visual/animator.h"
+#include "engine/visual/audio_source.h"
+#include "ui/sound_effects.h"
 
 namespace CoinTests {
 namespace {
@@ -22,6 +24,8 @@ protected:
         cover->SetEnabled(false);
         area = object->AddComponent<Spindrel::ConveyorDestroyArea>();
         area->anim = cover;
+        sound = Create("Sound")->AddComponent<engine::AudioSource>();
+        sound->clip = Spindrel::SoundClips::kCoins;
     }
     // A floating coin put into the area (or anywhere else).
     Spindrel::Coin& LaunchAt(engine::Vec3 position, std::string_view poolName = "0") {
@@ -35,7 +39,18 @@ protected:
 
     engine::Animator* cover = nullptr;
     Spindrel::ConveyorDestroyArea* area = nullptr;
+    engine::AudioSource* sound = nullptr;
 };
+
+// The coins' sound plays at an opening that collects a coin, and not at an empty one.
+TEST_F(CollectingAreaTest, AnOpeningThatCollectsPlaysTheCoinsSoundOnce) {
+    StepSeconds(6.5);
+    EXPECT_EQ(sound->playCount(), 0) << "the first opening had nothing to collect";
+    LaunchAt({});
+    LaunchAt({0.2f, 0, 0});
+    StepSeconds(5);
+    EXPECT_EQ(sound->playCount(), 1);
+}
 
 TEST_F(CollectingAreaTest, ACoinThatCameWhileClosedIsCollectedAtTheNextOpening) {
     Spindrel::Coin& coin = LaunchAt({});
