@@ -156,13 +156,17 @@ void LeaderBoardManager::PulseButton() {
     if (!button) return;
     engine::tween::KillTweensOf(*button);
     button->transform().localScale = _buttonRestScale;
-    const engine::Handle<engine::GameObject> target = button;
-    const engine::Vec3 rest = _buttonRestScale;
-    engine::tween::Scale(*button, rest * kPulseScale, kPulseSeconds).OnComplete([target, rest] {
-        if (engine::GameObject* alive = target.Get()) {
-            engine::tween::Scale(*alive, rest, kPulseSeconds);
-        }
+    // Captures nothing, so that starting a pulse allocates no callback storage.
+    engine::tween::Scale(*button, _buttonRestScale * kPulseScale, kPulseSeconds).OnComplete([] {
+        if (LeaderBoardManager* board = Instance()) board->ShrinkButtonToRest();
     });
+}
+
+void LeaderBoardManager::ShrinkButtonToRest() {
+    const UIManager* ui = Ui();
+    if (engine::GameObject* button = ui ? ui->leaderBoardButton.Get() : nullptr) {
+        engine::tween::Scale(*button, _buttonRestScale, kPulseSeconds);
+    }
 }
 
 void LeaderBoardManager::WriteRankLabel() const {

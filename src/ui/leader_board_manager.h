@@ -53,6 +53,7 @@ private:
     std::string_view SelectedName(int32_t index) const;
     bool IsBoardActive() const;
     void PulseButton();
+    void ShrinkButtonToRest();
     void WriteRankLabel() const;
 
     engine::Handle<engine::GameObject> _rowParent;

@@ -1,5 +1,8 @@
 #include "ui/sound_effects.h"
 
+#include <vector>
+
+#include "engine/scene.h"
 #include "engine/visual/audio_source.h"
 #include "engine/world.h"
 
@@ -8,7 +11,11 @@ namespace Spindrel {
 void PlaySoundEffect(std::string_view clip) {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    for (engine::AudioSource* source : world->FindObjectsOfType<engine::AudioSource>()) {
+    // Kept between calls, so that playing a sound in steady play allocates nothing.
+    static std::vector<engine::AudioSource*> sources;
+    sources.clear();
+    world->activeScene().FindObjectsOfType(sources);
+    for (engine::AudioSource* source : sources) {
         if (source->clip == clip) {
             source->PlayOneShot();
             return;
