@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "alloc_counter.h"
 #include "board/main_gear.h"
 #include "coins/line_fixture.h"
-#include "heap/allocation_counter.h"
 
 namespace HeapTests {
 namespace {
@@ -80,10 +80,10 @@ TEST_P(SteadyFramesTest, DISABLED_SteadyFramesWithLiveCoinsAllocateNothing) {
     ASSERT_GT(InPlay() - coinsBefore_, 0) << "coins are in play";
 
     const int64_t launchedWarm = Spindrel::Coin::tally.launched;
-    const std::size_t before = allocationCount.load();
+    const std::size_t before = bench::allocationCount.load();
     for (int i = 0; i < kCountedFrames; ++i)
         FrameWithCoins();
-    EXPECT_EQ(allocationCount.load() - before, 0u);
+    EXPECT_EQ(bench::allocationCount.load() - before, 0u);
     EXPECT_GT(launchedWarm, launchedBefore);
     EXPECT_GT(Spindrel::Coin::tally.launched, launchedWarm) << "coins were launched meanwhile";
 }
