@@ -27,6 +27,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/visual/mesh_renderer.h"
+#include "pixel_check.h"
 
 namespace {
 
@@ -42,18 +43,8 @@ constexpr float kGearOutsideRadius = 0.7f;  // beyond the tips
 constexpr int kMinInkPixels = 12;
 constexpr int kMinInkColors = 3;
 
-struct Check {
-    int failures = 0;
-
-    void Expect(bool isGood, const std::string& what) {
-        std::printf("%s %s\n", isGood ? "ok  " : "FAIL", what.c_str());
-        if (!isGood) ++failures;
-    }
-};
-
-uint32_t Packed(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
+using PixelCheck::Check;
+using PixelCheck::Packed;
 
 // The colour met most often, and how often.
 std::pair<uint32_t, int> MostCommon(const std::vector<uint32_t>& colors) {

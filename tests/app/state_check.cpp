@@ -28,6 +28,7 @@
 #include "app/png_file.h"
 #include "app/sdl_handles.h"
 #include "engine/log.h"
+#include "pixel_check.h"
 
 namespace {
 
@@ -48,18 +49,8 @@ struct Expectation {
     std::string second;
 };
 
-struct Check {
-    int failures = 0;
-
-    void Expect(bool isGood, const std::string& what) {
-        std::printf("%s %s\n", isGood ? "ok  " : "FAIL", what.c_str());
-        if (!isGood) ++failures;
-    }
-};
-
-uint32_t Packed(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
+using PixelCheck::Check;
+using PixelCheck::Packed;
 
 void CheckNotBlank(const app::RgbaImage& image, Check& check) {
     std::map<uint32_t, int> counts;
