@@ -2,12 +2,7 @@
 # value. Called by CTest as
 #   cmake -DSIM=program -DARGS=a|b -DOUT=path-prefix -DGOLDEN=sha256 -P golden_run.cmake
 
-string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${SIM} ${args} --quiet --report ${OUT}.json --events ${OUT}.jsonl
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "spindrel-sim exited with ${result}:\n${out}${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/run_sim.cmake)
 file(READ ${OUT}.json report)
 file(READ ${OUT}.jsonl events)
 string(SHA256 hash "${report}${events}")
