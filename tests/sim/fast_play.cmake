@@ -3,7 +3,7 @@
 # the same event file. Called by CTest as
 #   cmake -DSIM=program -DARGS=a|b -DOUT=path-prefix -DEARLIER=path-prefix -P fast_play.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_sim.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/report_run.cmake)
 file(READ ${OUT}.json report)
 file(READ ${EARLIER}.json earlier)
 string(JSON launched GET "${report}" coins launched)

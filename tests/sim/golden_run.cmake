@@ -2,7 +2,7 @@
 # value. Called by CTest as
 #   cmake -DSIM=program -DARGS=a|b -DOUT=path-prefix -DGOLDEN=sha256 -P golden_run.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_sim.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/report_run.cmake)
 file(READ ${OUT}.json report)
 file(READ ${OUT}.jsonl events)
 string(SHA256 hash "${report}${events}")
