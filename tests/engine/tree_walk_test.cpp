@@ -19,7 +19,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Handle;
-using engine::Vec2;
 
 enum class During { Enable, Disable, Destroy, Broadcast, Click, Draw };
 enum class Change { MoveSelfOut, MoveNextOut, DestroyNext, AddSibling, AddUnderEarlier };
@@ -86,10 +85,10 @@ protected:
         for (int i = 0; i < 5; ++i) {
             GameObject* cell = AddProbe("c" + std::to_string(i), row_, true);
             cell->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-                {-200.0f + 100 * i, 0});
+                {-200.0f + 100.0f * static_cast<float>(i), 0});
         }
         GameObject* chosen = row_->GetChild(1);
-        chosen->AddComponent<engine::Button>()->AddListener([this, chosen] {
+        chosen->AddComponent<engine::Button>()->AddListener([chosen] {
             chosen->GetComponent<Probe>()->visits().clicks++;
             chosen->GetComponent<Probe>()->Fire(During::Click);
         });
