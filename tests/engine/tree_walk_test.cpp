@@ -171,11 +171,11 @@ protected:
             ExpectActiveFlagsRight(*child, object.activeInHierarchy());
     }
 
+    std::deque<Visits> records_;  // outlives the world, whose end still calls the probes
     engine::World world_;
     GameObject* canvas_ = world_.activeScene().CreateObject("Canvas");
     GameObject* row_ = world_.activeScene().CreateObject("Row", canvas_);
     GameObject* elsewhere_ = world_.activeScene().CreateObject("Elsewhere");
-    std::deque<Visits> records_;
     std::deque<Handle<Probe>> probes_;
     engine::LogSink previousSink_;
 };
