@@ -40,7 +40,7 @@ public:
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     // Moves this object under `parent` (null: to the scene's roots), keeping its world placement
-    // when asked.
+    // when asked. Once its destruction has begun it stays where it is.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     GameObject* FindChild(std::string_view name) const;
     // Path of names from the scene root, joined by '/'.
