@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
             [&](const std::string& what) { narrator.TellMissing(what); });
     }
     if (std::string failure = run.Play(); !failure.empty()) return Fail(sim::kExitFailed, failure);
+    if (!services->eventsOutput.Commit(error)) return Fail(sim::kExitFailed, error);
 
     // What it came to.
     if (options->isDemo && options->reportFile.empty()) return sim::kExitDone;

@@ -1,6 +1,5 @@
 #include "sim/sim_services.h"
 
-#include <fstream>
 #include <vector>
 
 #include "config/saved_keys.h"
@@ -20,7 +19,9 @@ bool OpenPrefs(const Options& options, SimServices& services, std::string& error
     } else {
         auto store = std::make_unique<platform::SqlitePrefsStore>(options.saveFile);
         if (!store->IsPersistent()) {
-            error = "--save '" + options.saveFile + "' cannot be opened as a save file";
+            error = "--save '" + options.saveFile + "' " +
+                    (store->IsInUse() ? "is in use by another game window or simulator"
+                                      : "cannot be opened as a save file");
             return false;
         }
         services.prefs = std::move(store);
@@ -47,10 +48,10 @@ bool OpenAnalytics(const Options& options, platform::AnalyticsSink* observer, Si
                    std::string& error) {
     std::vector<platform::AnalyticsSink*> sinks = {&services.records};
     if (!options.eventsFile.empty()) {
-        std::ofstream emptied;  // each run writes its own events, not after an earlier run's
-        if (!OpenOutput(options.eventsFile, emptied, error)) return false;
-        emptied.close();
-        services.eventsFile = std::make_unique<platform::JsonlAnalytics>(options.eventsFile);
+        // Each run writes its own events, not after an earlier run's.
+        if (!services.eventsOutput.Open(options.eventsFile, error)) return false;
+        services.eventsFile =
+            std::make_unique<platform::JsonlAnalytics>(services.eventsOutput.TempPath());
         sinks.push_back(services.eventsFile.get());
     }
     if (observer) sinks.push_back(observer);
