@@ -54,6 +54,10 @@ std::unique_ptr<FrontEndServices> PlayerServices(const Options& options, std::st
         save = platform::DataDir() / "save.sqlite3";
     }
     auto store = std::make_unique<platform::SqlitePrefsStore>(save);
+    if (store->IsInUse()) {
+        error = "the save '" + save.string() + "' is in use by another game window or simulator";
+        return nullptr;
+    }
     if (!options.saveFile.empty() && !store->IsPersistent()) {
         error = "--save '" + options.saveFile + "' cannot be opened as a save file";
         return nullptr;

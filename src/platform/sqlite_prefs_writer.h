@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,8 @@
 namespace platform {
 
 // Commits the changes handed over by SqlitePrefsStore to its file on a thread of its own, all
-// that is queued in one transaction. WAL checkpoints run there too, inside the commits. A failed
+// that is queued in one transaction, and renews the file's rotating backups there, at the
+// start and hourly. WAL checkpoints run there too, inside the commits. A failed
 // commit keeps its changes and is tried again after a short wait, together with what came since.
 class SqlitePrefsWriter {
 public:
@@ -38,12 +40,16 @@ public:
     // The last commit failed; LastError says why.
     bool IsFailing() const { return isFailing_.load(std::memory_order_acquire); }
     std::string LastError() const;
+    // Why the last backup failed; empty when it was made.
+    std::string BackupError() const;
 
 private:
     void Loop();
     bool IsCalled() const;
     bool IsBehind() const;  // more frames wait than may be lost
     void TakePending();
+    void BackUpWhenDue(std::unique_lock<std::mutex>& lock,
+                       std::chrono::steady_clock::time_point& due);
 
     std::unique_ptr<SqlitePrefsFile> file_;
     mutable std::mutex mutex_;
@@ -58,6 +64,7 @@ private:
     bool isStopping_ = false;
     std::atomic<bool> isFailing_ = false;
     std::string error_;
+    std::string backupError_;
     std::thread thread_;  // last: starts once everything above is set up
 };
 
