@@ -46,6 +46,10 @@ public:
     // When the saved state could not be read and an older copy of it was brought back: the
     // seconds of play lost. Given once; later calls give none.
     virtual std::optional<int64_t> TakeRestoredLoss() { return std::nullopt; }
+
+    // Replaces every saved value by `entries` at once, keeping the values replaced where the
+    // store keeps copies. False, with `error` set and nothing changed, when it cannot.
+    virtual bool ReplaceAll(const std::vector<PrefEntry>& entries, std::string& error) = 0;
 };
 
 // Static access to the installed store, the way game code calls the engine's own store.

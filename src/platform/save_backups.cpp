@@ -38,20 +38,24 @@ fs::path SaveBackups::Named(const char* slot) const {
 bool SaveBackups::Refresh(sqlite3* db, std::string& error) const {
     MoveAlong(Hour(), Day(), 24h);
     MoveAlong(Start(), Hour(), 1h);
-    fs::path copy = Start();
+    return CopyTo(db, Start(), error);
+}
+
+bool SaveBackups::CopyTo(sqlite3* db, const fs::path& target, std::string& error) {
+    fs::path copy = target;
     copy += ".tmp";
     std::error_code ec;
     fs::remove(copy, ec);  // VACUUM INTO needs a free name
     SqliteStatement vacuum = Prepare(db, "VACUUM INTO ?1", error);
     if (!vacuum) return false;
-    const std::string target = copy.string();
-    sqlite3_bind_text(vacuum.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    const std::string copyName = copy.string();
+    sqlite3_bind_text(vacuum.get(), 1, copyName.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(vacuum.get()) != SQLITE_DONE) {
         error = ErrorText(db);
         fs::remove(copy, ec);
         return false;
     }
-    fs::rename(copy, Start(), ec);
+    fs::rename(copy, target, ec);
     if (ec) error = ec.message();
     return !ec;
 }

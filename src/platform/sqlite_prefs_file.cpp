@@ -318,7 +318,8 @@ bool SqlitePrefsFile::PrepareStatements(std::string& error) {
                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
                       "value = excluded.value",
                       error);
-    return begin_ && commit_ && rollback_ && upsert_;
+    clear_ = Prepare(db_.get(), "DELETE FROM prefs", error);
+    return begin_ && commit_ && rollback_ && upsert_ && clear_;
 }
 
 bool SqlitePrefsFile::Run(sqlite3_stmt* statement, std::string& error) {
@@ -345,8 +346,19 @@ struct ValueBinder {
 
 }  // namespace
 
-bool SqlitePrefsFile::Write(std::span<const PrefChange> changes, std::string& error) {
+bool SqlitePrefsFile::ReplaceAll(std::span<const PrefChange> entries, std::string& error) {
+    return backups_.CopyTo(db_.get(), backups_.Import(), error) &&
+           Write(entries, error, clear_.get());
+}
+
+bool SqlitePrefsFile::Write(std::span<const PrefChange> changes, std::string& error,
+                            sqlite3_stmt* first) {
     if (!Run(begin_.get(), error)) return false;
+    if (first && !Run(first, error)) {
+        std::string ignored;
+        Run(rollback_.get(), ignored);
+        return false;
+    }
     sqlite3_stmt* upsert = upsert_.get();
     for (const PrefChange& change : changes) {
         const std::string& key = *change.key;

@@ -43,7 +43,13 @@ public:
 
     // Writes the changes in one transaction, in order (a later change of a key wins); on
     // failure nothing is written.
-    bool Write(std::span<const PrefChange> changes, std::string& error);
+    bool Write(std::span<const PrefChange> changes, std::string& error) {
+        return Write(changes, error, nullptr);
+    }
+
+    // Copies the file as it is now to <file>.backup-import, then replaces every row by
+    // `entries` in one transaction; on failure nothing is replaced.
+    bool ReplaceAll(std::span<const PrefChange> entries, std::string& error);
 
     // Renews the rotating backups from the file as it is now.
     bool RefreshBackups(std::string& error) const { return backups_.Refresh(db_.get(), error); }
@@ -52,12 +58,14 @@ private:
     SqlitePrefsFile(SqliteDb db, const std::filesystem::path& path)
         : backups_(path), db_(std::move(db)) {}
     bool PrepareStatements(std::string& error);
+    // With `first`, a statement run inside the transaction before the changes.
+    bool Write(std::span<const PrefChange> changes, std::string& error, sqlite3_stmt* first);
     bool Run(sqlite3_stmt* statement, std::string& error);
 
     FileLock lock_;  // first, so that it is let go after the database is closed
     SaveBackups backups_;
     SqliteDb db_;
-    SqliteStatement begin_, commit_, rollback_, upsert_;
+    SqliteStatement begin_, commit_, rollback_, upsert_, clear_;
 };
 
 }  // namespace platform

@@ -41,6 +41,30 @@ void SqlitePrefsStore::Write(std::string_view key, engine::PrefValue value) {
     changed_.push_back(row);
 }
 
+bool SqlitePrefsStore::ReplaceAll(const std::vector<engine::PrefEntry>& entries,
+                                  std::string& error) {
+    PrefTable replaced;
+    for (const engine::PrefEntry& entry : entries)
+        replaced.Set(entry.key, entry.value);
+    if (writer_) {
+        Flush();
+        std::vector<engine::PrefEntry> rows = replaced.Entries();
+        std::vector<PrefChange> changes;
+        changes.reserve(rows.size());
+        for (const engine::PrefEntry& row : rows)
+            changes.push_back({&row.key, row.value});
+        auto job = [&](SqlitePrefsFile& file, std::string& why) {
+            return file.ReplaceAll(changes, why);
+        };
+        if (!writer_->WithFile(job, error)) return false;
+    }
+    for (PrefTable::Row* row : changed_)
+        row->second.isMarked = false;
+    changed_.clear();
+    table_ = std::move(replaced);
+    return true;
+}
+
 void SqlitePrefsStore::Commit() {
     if (!writer_) return;
     ReportWriter();

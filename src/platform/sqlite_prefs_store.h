@@ -45,6 +45,8 @@ public:
     void Commit() override;
     void Flush() override;
     std::optional<int64_t> TakeRestoredLoss() override;
+    // Keeps the replaced save as <file>.backup-import.
+    bool ReplaceAll(const std::vector<engine::PrefEntry>& entries, std::string& error) override;
 
     // False when the store runs in memory only because its file could not be used.
     bool IsPersistent() const { return writer_ != nullptr; }

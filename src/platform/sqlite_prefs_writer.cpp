@@ -73,6 +73,19 @@ std::string SqlitePrefsWriter::LastError() const {
     return error_;
 }
 
+bool SqlitePrefsWriter::WithFile(const std::function<bool(SqlitePrefsFile&, std::string&)>& job,
+                                 std::string& error) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !isBusy_; });
+    if (!job(*file_, error)) return false;
+    pending_.clear();
+    writing_.clear();
+    pendingFrames_ = 0;
+    writingFrames_ = 0;
+    isFailing_.store(false, std::memory_order_release);
+    return true;
+}
+
 std::string SqlitePrefsWriter::BackupError() const {
     std::lock_guard lock(mutex_);
     return backupError_;
@@ -84,11 +97,14 @@ void SqlitePrefsWriter::BackUpWhenDue(std::unique_lock<std::mutex>& lock,
     const auto now = std::chrono::steady_clock::now();
     if (now < due) return;
     due = now + kBackupPeriod;
+    isBusy_ = true;
     lock.unlock();
     std::string error;
     file_->RefreshBackups(error);
     lock.lock();
+    isBusy_ = false;
     backupError_ = std::move(error);
+    done_.notify_all();
 }
 
 bool SqlitePrefsWriter::IsBehind() const {
@@ -126,6 +142,7 @@ void SqlitePrefsWriter::Loop() {
         }
         const uint64_t ticket = askedTicket_;
         TakePending();
+        isBusy_ = true;
         lock.unlock();
         std::string error;
         const bool isSaved = writing_.empty() || file_->Write(writing_, error);
@@ -135,6 +152,7 @@ void SqlitePrefsWriter::Loop() {
             KeepLastOfEachKey(writing_);
         }
         lock.lock();
+        isBusy_ = false;
         if (isSaved) writingFrames_ = 0;
         error_ = std::move(error);
         isFailing_.store(!isSaved, std::memory_order_release);

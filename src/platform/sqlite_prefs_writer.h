@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,10 @@ public:
     void HandOver(std::vector<PrefChange>& changes);
     // Returns once everything handed over has been tried since the call.
     void Wait();
+    // Runs `job` on the file while the writer is idle, on the calling thread; what was
+    // handed over and not yet saved is dropped when the job succeeds, as the job replaces it.
+    bool WithFile(const std::function<bool(SqlitePrefsFile&, std::string&)>& job,
+                  std::string& error);
     // Commits what is left, trying a few times; returns the number of changes still unsaved.
     std::size_t Stop();
 
@@ -62,6 +67,7 @@ private:
     uint64_t askedTicket_ = 0;  // raised by each Wait
     uint64_t doneTicket_ = 0;   // the ticket current when the last attempt began
     bool isStopping_ = false;
+    bool isBusy_ = false;  // the writer uses the file outside the lock
     std::atomic<bool> isFailing_ = false;
     std::string error_;
     std::string backupError_;

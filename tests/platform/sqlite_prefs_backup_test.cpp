@@ -134,5 +134,29 @@ TEST_F(SqlitePrefsBackupTest, WithoutASoundBackupANewGameStarts) {
     EXPECT_NE(log.All().find("started an empty store"), std::string::npos) << log.All();
 }
 
+// An accepted import: every old value goes, in one transaction, and the old save is kept.
+TEST_F(SqlitePrefsBackupTest, ReplacingAllValuesKeepsTheReplacedSave) {
+    {
+        SqlitePrefsStore store(path);
+        store.SetInt("money", 5);
+        store.SetInt("old", 1);
+        store.Commit();  // still on its way to the file when the replacement comes
+        std::string error;
+        ASSERT_TRUE(store.ReplaceAll({{"money", 9}, {"playerName", std::string("Ann")}}, error))
+            << error;
+        EXPECT_FALSE(store.HasKey("old"));
+        EXPECT_EQ(store.GetInt("money", 0), 9);
+        store.SetInt("later", 2);
+    }
+    SqlitePrefsStore reopened(path);
+    EXPECT_EQ(reopened.Entries().size(), 3u);
+    EXPECT_EQ(reopened.GetInt("money", 0), 9);
+    EXPECT_EQ(reopened.GetString("playerName", ""), "Ann");
+    EXPECT_EQ(reopened.GetInt("later", 0), 2);
+    SqlitePrefsStore replaced(backups.Import());
+    EXPECT_EQ(replaced.GetInt("money", 0), 5);
+    EXPECT_EQ(replaced.GetInt("old", 0), 1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/save_export.h"
 #include "config/saved_keys.h"
 #include "platform/iso8601.h"
 #include "platform/memory_prefs_store.h"
@@ -12,6 +13,18 @@
 
 namespace sim {
 namespace {
+
+bool ImportSave(const std::string& path, engine::PrefsStore& prefs, std::string& error) {
+    std::optional<std::string> text = ReadTextFile(path, error);
+    if (!text) return false;
+    std::string why;
+    std::optional<std::vector<engine::PrefEntry>> entries = Spindrel::ReadSaveExport(*text, why);
+    if (!entries || !prefs.ReplaceAll(*entries, why)) {
+        error = "--import '" + path + "' " + why;
+        return false;
+    }
+    return true;
+}
 
 bool OpenPrefs(const Options& options, SimServices& services, std::string& error) {
     if (options.saveFile.empty()) {
@@ -25,6 +38,9 @@ bool OpenPrefs(const Options& options, SimServices& services, std::string& error
             return false;
         }
         services.prefs = std::move(store);
+    }
+    if (!options.importFile.empty() && !ImportSave(options.importFile, *services.prefs, error)) {
+        return false;
     }
     if (!options.language.empty())
         services.prefs->SetString(Spindrel::SavedKeys::kLanguage, options.language);
