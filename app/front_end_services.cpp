@@ -39,6 +39,7 @@ void FrontEndServices::Install() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = &ads;
+    installed.saveExportFile = saveExportFile;
     platform::InstallServices(installed);
 }
 
@@ -63,6 +64,7 @@ std::unique_ptr<FrontEndServices> PlayerServices(const Options& options, std::st
         return nullptr;
     }
     services->prefs = std::move(store);
+    services->saveExportFile = save.parent_path() / "save-export.json";
     SaveLanguage(*services->prefs, options.language);
     services->remote = platform::JsonRemoteConfig::FromFile(
         options.remoteFile.empty() ? platform::ConfigDir() / "remote.json"
