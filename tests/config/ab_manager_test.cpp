@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SplashWaitTest,
                                            SplashWaitCase{"TopOfTheRange", 10, 10, ""},
                                            SplashWaitCase{"None", 0, 0, ""},
                                            SplashWaitCase{"Within", 7.5, 7.5f, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ABManagerTest, AWholeNumberStandsForAPriceTextAndAZeroStepIsKept) {
     remote.Set("expandAreaPrice", 3000);
