@@ -29,12 +29,11 @@ struct FrontEndServices {
     platform::SimulatedAdNetwork ads;
 
     FrontEndServices() = default;
-    ~FrontEndServices();  // uninstalls them, so that nothing reads a store that is gone
     FrontEndServices(const FrontEndServices&) = delete;
     FrontEndServices& operator=(const FrontEndServices&) = delete;
 
-    // Makes these the services of the running game.
-    void Install();
+    // What the game is to talk to.
+    platform::Services Installed();
 };
 
 // As on a player's machine: the save in DataDir()/save.sqlite3 (or --save), remote values from

@@ -1,6 +1,6 @@
-#include "sim/ad_settings.h"
+#include "host/ad_settings.h"
 
-namespace sim {
+namespace host {
 
 bool IsAdResult(std::string_view name) {
     return platform::AdPolicyFromName(name).has_value();
@@ -12,4 +12,4 @@ platform::AdPolicy NetworkPolicy(const AdSettings& settings) {
     return platform::AdPolicyFromName(settings.result, base).value_or(base);
 }
 
-}  // namespace sim
+}  // namespace host

@@ -5,7 +5,7 @@
 
 #include "platform/ad_policy.h"
 
-namespace sim {
+namespace host {
 
 // The run's advert settings: how every advert ends ("finished", "skipped", "failed" or
 // "unavailable") and how long one takes to load. The script's `ads` lines change the result
@@ -21,4 +21,4 @@ bool IsAdResult(std::string_view name);
 // The simulated network's policy for these settings.
 platform::AdPolicy NetworkPolicy(const AdSettings& settings);
 
-}  // namespace sim
+}  // namespace host

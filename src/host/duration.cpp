@@ -1,12 +1,12 @@
-#include "sim/duration.h"
+#include "host/duration.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 
-#include "sim/number_text.h"
+#include "host/number_text.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 struct Unit {
@@ -85,4 +85,4 @@ std::string DurationText(int64_t micros) {
     return text;
 }
 
-}  // namespace sim
+}  // namespace host

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sim {
+namespace host {
 
 // Reads a signed wall-clock move such as "+2h10m", "+45s", "-1h" or "+1d0.5s": a '+' or '-',
 // then one or more amounts, each a number with a unit d, h, m or s, the units from largest to
@@ -16,4 +16,4 @@ std::optional<int64_t> ParseDuration(std::string_view text, std::string& error);
 // "-45s", "+1.5s", "+0s".
 std::string DurationText(int64_t micros);
 
-}  // namespace sim
+}  // namespace host

@@ -1,8 +1,8 @@
-#include "sim/files.h"
+#include "host/files.h"
 
 #include <sstream>
 
-namespace sim {
+namespace host {
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -33,4 +33,4 @@ bool OpenOutput(const std::string& path, std::ofstream& out, std::string& error)
     return static_cast<bool>(out);
 }
 
-}  // namespace sim
+}  // namespace host

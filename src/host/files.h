@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace sim {
+namespace host {
 
 // The whole file as text; null, with `error` naming the file, when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error);
@@ -20,4 +20,4 @@ std::optional<nlohmann::json> ReadJsonObjectFile(const std::string& path, const 
 // after a long run. False, with `error` set, when it cannot be written.
 bool OpenOutput(const std::string& path, std::ofstream& out, std::string& error);
 
-}  // namespace sim
+}  // namespace host

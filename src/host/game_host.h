@@ -1,51 +1,44 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/world.h"
+#include "host/installed_services.h"
 #include "platform/headless_runner.h"
-#include "sim/script_order.h"
-#include "sim/sim_services.h"
 
-namespace sim {
+namespace platform {
+class SettableClock;
+}
 
-// The game as the player's phone holds it: at most one launch at a time, each a fresh world
-// on the run's services, from the splash on.
-class App {
-public:
-    App(SimServices& services, double frameTime);
-    ~App();
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
+namespace host {
 
-    // Quits the launch still open, if any, and opens the game anew. Empty text or the error.
-    std::string Launch();
-    void Pause();
-    void Resume();
-    // The player closes the app; the world stays readable until the next launch.
-    void Quit();
-
-    // One frame; the error of a scene load that failed in it, if any. A game that quits by
-    // itself leaves the app closed.
-    std::string Step();
-    // Time passing while no frame runs: the wall clock and real time move on.
-    void PassTime(double seconds);
-    void MoveClock(int64_t micros);
-
-    AppState state() const { return state_; }
-    bool IsOpen() const { return world_ != nullptr; }
-    engine::World& world() { return *world_; }
-    platform::HeadlessRunner& runner() { return *runner_; }
-    double frameTime() const { return frameTime_; }
-
-private:
-    SimServices& services_;
-    double frameTime_;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<platform::HeadlessRunner> runner_;
-    AppState state_ = AppState::Closed;
+struct HostSettings {
+    float frameTime = 1.0f / 60;
+    // Seeds every random draw at boot; none leaves the generator as it is (a restart inside
+    // one run goes on with the run's draws).
+    std::optional<uint64_t> seed{};
+    platform::SettableClock* clock = nullptr;  // moved along with the frames when set
 };
 
-}  // namespace sim
+// One launch of the game: its back ends installed, a fresh world and the runner that steps it.
+// Destroyed in reverse: the runner and the world go before the back ends are uninstalled.
+class GameHost {
+public:
+    GameHost(const platform::Services& services, const HostSettings& settings);
+
+    // Project settings, scenes, the splash scene. Empty text or the error.
+    std::string Boot();
+
+    engine::World& world() { return world_; }
+    platform::HeadlessRunner& runner() { return runner_; }
+
+private:
+    InstalledServices installed_;
+    std::optional<uint64_t> seed_;
+    engine::World world_;
+    platform::HeadlessRunner runner_;
+};
+
+}  // namespace host

@@ -1,20 +1,15 @@
-#include "sim/game_link.h"
+#include "host/game_link.h"
 
 #include <string_view>
 
 #include "engine/world.h"
-#include "game/game_boot.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 constexpr std::string_view kGameScenes[] = {"GameSceneConveyor", "GameScenePiggy"};
 
 }  // namespace
-
-std::string BootGame(engine::World& world) {
-    return Spindrel::BootGame(world);
-}
 
 bool IsGameScene(engine::World& world) {
     const std::string& name = world.activeScene().name();
@@ -24,4 +19,4 @@ bool IsGameScene(engine::World& world) {
     return false;
 }
 
-}  // namespace sim
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "sim/game_snapshot.h"
+#include "host/game_snapshot.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/score_manager.h"
 #include "ui/ui_manager.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 int Highest(const std::vector<int>& levels) {
@@ -60,4 +60,4 @@ GameSnapshot TakeSnapshot(engine::World& world) {
     return game;
 }
 
-}  // namespace sim
+}  // namespace host

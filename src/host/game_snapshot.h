@@ -4,7 +4,7 @@
 
 #include "engine/world.h"
 
-namespace sim {
+namespace host {
 
 // One multiplier line as the report shows it.
 struct LineSnapshot {
@@ -39,4 +39,4 @@ struct GameSnapshot {
 // Reads the running game's state; in game_snapshot.cpp.
 GameSnapshot TakeSnapshot(engine::World& world);
 
-}  // namespace sim
+}  // namespace host

@@ -1,20 +1,20 @@
-#include "sim/sim_services.h"
+#include "host/host_services.h"
 
 #include <fstream>
 #include <vector>
 
 #include "config/saved_keys.h"
+#include "host/files.h"
+#include "host/prefs_seed.h"
 #include "platform/iso8601.h"
 #include "platform/memory_prefs_store.h"
 #include "platform/services.h"
 #include "platform/sqlite_prefs_store.h"
-#include "sim/files.h"
-#include "sim/prefs_seed.h"
 
-namespace sim {
+namespace host {
 namespace {
 
-bool OpenPrefs(const Options& options, SimServices& services, std::string& error) {
+bool OpenPrefs(const ServiceSettings& options, RunServices& services, std::string& error) {
     if (options.saveFile.empty()) {
         services.prefs = std::make_unique<platform::MemoryPrefsStore>();
     } else {
@@ -32,7 +32,7 @@ bool OpenPrefs(const Options& options, SimServices& services, std::string& error
     return values && WritePrefs(*values, *services.prefs, error);
 }
 
-bool ReadRemote(const Options& options, SimServices& services, std::string& error) {
+bool ReadRemote(const ServiceSettings& options, RunServices& services, std::string& error) {
     if (!options.remoteFile.empty()) {
         std::optional<nlohmann::json> values =
             ReadJsonObjectFile(options.remoteFile, "--remote", error);
@@ -43,8 +43,8 @@ bool ReadRemote(const Options& options, SimServices& services, std::string& erro
     return true;
 }
 
-bool OpenAnalytics(const Options& options, platform::AnalyticsSink* observer, SimServices& services,
-                   std::string& error) {
+bool OpenAnalytics(const ServiceSettings& options, platform::AnalyticsSink* observer,
+                   RunServices& services, std::string& error) {
     std::vector<platform::AnalyticsSink*> sinks = {&services.records};
     if (!options.eventsFile.empty()) {
         std::ofstream emptied;  // each run writes its own events, not after an earlier run's
@@ -58,7 +58,7 @@ bool OpenAnalytics(const Options& options, platform::AnalyticsSink* observer, Si
     return true;
 }
 
-bool SetClock(const Options& options, SimServices& services, std::string& error) {
+bool SetClock(const ServiceSettings& options, RunServices& services, std::string& error) {
     std::string why;
     std::optional<platform::TimeZone> zone = platform::TimeZone::Load(options.tz, why);
     if (!zone) {
@@ -76,12 +76,11 @@ bool SetClock(const Options& options, SimServices& services, std::string& error)
 
 }  // namespace
 
-SimServices::~SimServices() {
-    if (platform::CurrentServices().prefs == prefs.get()) platform::InstallServices({});
+void RunServices::RenewAdNetwork() {
+    adNetwork = std::make_unique<platform::SimulatedAdNetwork>(NetworkPolicy(ads));
 }
 
-void SimServices::Install() {
-    adNetwork = std::make_unique<platform::SimulatedAdNetwork>(NetworkPolicy(ads));
+platform::Services RunServices::Installed() {
     platform::Services installed;
     installed.prefs = prefs.get();
     installed.remote = &remote;
@@ -90,17 +89,17 @@ void SimServices::Install() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = adNetwork.get();
-    platform::InstallServices(installed);
+    return installed;
 }
 
-void SimServices::SetAdResult(const std::string& result) {
+void RunServices::SetAdResult(const std::string& result) {
     ads.result = result;
     if (adNetwork) adNetwork->SetPolicy(NetworkPolicy(ads));
 }
 
-std::unique_ptr<SimServices> MakeServices(const Options& options, platform::AnalyticsSink* observer,
-                                          std::string& error) {
-    auto services = std::make_unique<SimServices>();
+std::unique_ptr<RunServices> MakeServices(const ServiceSettings& options,
+                                          platform::AnalyticsSink* observer, std::string& error) {
+    auto services = std::make_unique<RunServices>();
     services->ads = options.ads;
     services->review.SetFailing(options.isReviewFailing);
     bool isGood = SetClock(options, *services, error) && ReadRemote(options, *services, error) &&
@@ -110,4 +109,4 @@ std::unique_ptr<SimServices> MakeServices(const Options& options, platform::Anal
     return services;
 }
 
-}  // namespace sim
+}  // namespace host

@@ -5,21 +5,35 @@
 #include <string>
 
 #include "engine/prefs.h"
+#include "host/ad_settings.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/json_remote_config.h"
 #include "platform/jsonl_analytics.h"
 #include "platform/memory_analytics.h"
 #include "platform/recording_services.h"
+#include "platform/services.h"
 #include "platform/tee_analytics.h"
-#include "sim/ad_settings.h"
-#include "sim/options.h"
 
-namespace sim {
+namespace host {
+
+// What the back ends of a run are made from. Paths are empty when not given.
+struct ServiceSettings {
+    std::string variant;  // "", "conveyor" or "piggy"
+    std::string remoteFile;
+    std::string saveFile;
+    std::string prefsFile;
+    std::string language;  // a locale code saved as the player's language; empty: none
+    std::string eventsFile;
+    AdSettings ads;
+    std::string clock = "2025-01-01T12:00:00";
+    std::string tz = "UTC";
+    bool isReviewFailing = false;  // the store refuses every review request
+};
 
 // Every back end of one run, made from the command line. They outlive each launch of the game,
 // so a restart finds the same save, remote values and clock.
-struct SimServices {
+struct RunServices {
     std::unique_ptr<engine::PrefsStore> prefs;
     platform::JsonRemoteConfig remote;
     platform::MemoryAnalytics records;  // every call, for the bot and the demo
@@ -31,14 +45,14 @@ struct SimServices {
     AdSettings ads;
     std::unique_ptr<platform::SimulatedAdNetwork> adNetwork;
 
-    SimServices() = default;
-    ~SimServices();  // uninstalls them, so that nothing reads a store that is gone
-    SimServices(const SimServices&) = delete;
-    SimServices& operator=(const SimServices&) = delete;
+    RunServices() = default;
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
 
-    // Makes these the services of the running game, with a fresh advert network: each launch
-    // of the app starts the advert service anew.
-    void Install();
+    // Each launch of the app starts the advert service anew.
+    void RenewAdNetwork();
+    // What the game is to talk to.
+    platform::Services Installed();
     // The advert result from now on.
     void SetAdResult(const std::string& result);
 };
@@ -46,7 +60,7 @@ struct SimServices {
 // Opens the save (and writes --prefs into it), reads the remote values and applies --variant,
 // opens the events file (emptied), sets the clock from --clock in --tz. `observer`, when
 // given, also sees every analytics call. Null, with `error` set, on any bad argument.
-std::unique_ptr<SimServices> MakeServices(const Options& options, platform::AnalyticsSink* observer,
-                                          std::string& error);
+std::unique_ptr<RunServices> MakeServices(const ServiceSettings& settings,
+                                          platform::AnalyticsSink* observer, std::string& error);
 
-}  // namespace sim
+}  // namespace host

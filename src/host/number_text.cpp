@@ -1,9 +1,9 @@
-#include "sim/number_text.h"
+#include "host/number_text.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace sim {
+namespace host {
 namespace {
 
 template <class T>
@@ -32,4 +32,4 @@ std::optional<uint64_t> ReadUnsigned(std::string_view text) {
     return ReadWhole<uint64_t>(text);
 }
 
-}  // namespace sim
+}  // namespace host

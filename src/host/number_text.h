@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace sim {
+namespace host {
 
 // Whole-text readers for numbers given on the command line and in scripts: no sign other
 // than a leading '-', no blanks, no trailing characters; null otherwise.
@@ -12,4 +12,4 @@ std::optional<double> ReadNumber(std::string_view text);  // finite only
 std::optional<int64_t> ReadInteger(std::string_view text);
 std::optional<uint64_t> ReadUnsigned(std::string_view text);
 
-}  // namespace sim
+}  // namespace host

@@ -1,12 +1,12 @@
-#include "sim/pointer_player.h"
+#include "host/pointer_player.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/ui/input_field.h"
-#include "sim/targets.h"
+#include "host/targets.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 bool NeedsTarget(Verb verb) {
@@ -110,4 +110,4 @@ std::string PointerPlayer::BeforeFrame(engine::World& world, platform::HeadlessR
     return {};
 }
 
-}  // namespace sim
+}  // namespace host

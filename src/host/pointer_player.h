@@ -6,10 +6,10 @@
 
 #include "engine/math.h"
 #include "engine/world.h"
+#include "host/script.h"
 #include "platform/headless_runner.h"
-#include "sim/script.h"
 
-namespace sim {
+namespace host {
 
 // Plays the pointer commands of the script and the bot, one pointer step before each frame,
 // a gesture after the one before it has ended: a tap presses in one frame and releases in the
@@ -52,4 +52,4 @@ private:
     std::function<void(const std::string&)> onMissing_;
 };
 
-}  // namespace sim
+}  // namespace host

@@ -1,9 +1,9 @@
-#include "sim/prefs_seed.h"
+#include "host/prefs_seed.h"
 
 #include <cmath>
 #include <limits>
 
-namespace sim {
+namespace host {
 namespace {
 
 bool IsStorable(const nlohmann::json& value) {
@@ -48,4 +48,4 @@ bool WritePrefs(const nlohmann::json& values, engine::PrefsStore& store, std::st
     return true;
 }
 
-}  // namespace sim
+}  // namespace host

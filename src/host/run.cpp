@@ -1,12 +1,12 @@
-#include "sim/run.h"
+#include "host/run.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/random.h"
-#include "sim/game_link.h"
+#include "host/game_link.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 constexpr double kTimeSlack = 1e-6;   // frame sums never land exactly on script times
@@ -14,7 +14,7 @@ constexpr double kSplashLimit = 120;  // seconds of frames the first splash may 
 
 }  // namespace
 
-Run::Run(const RunSettings& settings, SimServices& services, const Script& script)
+Run::Run(const RunSettings& settings, RunServices& services, const Script& script)
     : settings_(settings),
       services_(services),
       script_(script),
@@ -92,4 +92,4 @@ std::string Run::Play() {
     return {};
 }
 
-}  // namespace sim
+}  // namespace host

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/app.h"
-#include "sim/pointer_player.h"
-#include "sim/script.h"
-#include "sim/sim_services.h"
+#include "host/app.h"
+#include "host/host_services.h"
+#include "host/pointer_player.h"
+#include "host/script.h"
 
-namespace sim {
+namespace host {
 
 // The run's clocks. `time` is what script times count: seconds from the first frame of the
 // game scene, frames and time in the background alike; `gameTime` the game seconds of the
@@ -23,7 +23,7 @@ struct RunClock {
 // What observers of a run may look at and act through.
 struct RunContext {
     App& app;
-    SimServices& services;
+    RunServices& services;
     PointerPlayer& pointer;
     const RunClock& clock;
     double endTime;
@@ -54,7 +54,7 @@ struct RunSettings {
 // the frames between them, and at the end closes the app as the player would.
 class Run {
 public:
-    Run(const RunSettings& settings, SimServices& services, const Script& script);
+    Run(const RunSettings& settings, RunServices& services, const Script& script);
 
     // Observers are borrowed and called in the order added.
     void AddObserver(RunObserver& observer) { observers_.push_back(&observer); }
@@ -73,7 +73,7 @@ private:
     RunContext Context();
 
     RunSettings settings_;
-    SimServices& services_;
+    RunServices& services_;
     const Script& script_;
     App app_;
     PointerPlayer pointer_;
@@ -85,4 +85,4 @@ private:
     std::vector<RunObserver*> observers_;
 };
 
-}  // namespace sim
+}  // namespace host

@@ -1,14 +1,14 @@
 #include <array>
 
-#include "sim/run.h"
+#include "host/run.h"
 
-namespace sim {
+namespace host {
 namespace {
 
-using Handler = std::string (*)(const Command& command, App& app, SimServices& services,
+using Handler = std::string (*)(const Command& command, App& app, RunServices& services,
                                 PointerPlayer& pointer);
 
-std::string Pointer(const Command& command, App& app, SimServices&, PointerPlayer& pointer) {
+std::string Pointer(const Command& command, App& app, RunServices&, PointerPlayer& pointer) {
     // A game that closed by itself cannot take the pointer or the keyboard any more.
     if (app.state() != AppState::Running) {
         return "line " + std::to_string(command.line) + ": '" +
@@ -18,39 +18,39 @@ std::string Pointer(const Command& command, App& app, SimServices&, PointerPlaye
     return {};
 }
 
-std::string Pause(const Command&, App& app, SimServices&, PointerPlayer&) {
+std::string Pause(const Command&, App& app, RunServices&, PointerPlayer&) {
     app.Pause();
     return {};
 }
 
-std::string Resume(const Command&, App& app, SimServices&, PointerPlayer&) {
+std::string Resume(const Command&, App& app, RunServices&, PointerPlayer&) {
     app.Resume();
     return {};
 }
 
-std::string Quit(const Command&, App& app, SimServices&, PointerPlayer& pointer) {
+std::string Quit(const Command&, App& app, RunServices&, PointerPlayer& pointer) {
     app.Quit();
     pointer.Clear();
     return {};
 }
 
-std::string Restart(const Command& command, App& app, SimServices&, PointerPlayer& pointer) {
+std::string Restart(const Command& command, App& app, RunServices&, PointerPlayer& pointer) {
     pointer.Clear();
     std::string error = app.Launch();
     return error.empty() ? error : "line " + std::to_string(command.line) + ": restart: " + error;
 }
 
-std::string Clock(const Command& command, App& app, SimServices&, PointerPlayer&) {
+std::string Clock(const Command& command, App& app, RunServices&, PointerPlayer&) {
     app.MoveClock(command.clockMicros);
     return {};
 }
 
-std::string Ads(const Command& command, App&, SimServices& services, PointerPlayer&) {
+std::string Ads(const Command& command, App&, RunServices& services, PointerPlayer&) {
     services.SetAdResult(command.ads);
     return {};
 }
 
-std::string Remote(const Command& command, App&, SimServices& services, PointerPlayer&) {
+std::string Remote(const Command& command, App&, RunServices& services, PointerPlayer&) {
     services.remote.Set(command.key, command.value);
     return {};
 }
@@ -74,4 +74,4 @@ std::string Run::Execute(const Command& command) {
     return error;
 }
 
-}  // namespace sim
+}  // namespace host

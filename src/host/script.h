@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/ad_settings.h"
-#include "sim/target.h"
+#include "host/ad_settings.h"
+#include "host/target.h"
 
-namespace sim {
+namespace host {
 
 enum class Verb {
     Tap,
@@ -59,4 +59,4 @@ std::string_view VerbName(Verb verb);
 // The command as a script line would write it, without the time.
 std::string CommandText(const Command& command);
 
-}  // namespace sim
+}  // namespace host

@@ -1,8 +1,8 @@
-#include "sim/script_order.h"
+#include "host/script_order.h"
 
 #include <array>
 
-namespace sim {
+namespace host {
 namespace {
 
 // Which states a verb may run in, and where it leaves the app.
@@ -55,4 +55,4 @@ bool Advance(AppState& state, const Command& command, std::string& error) {
     return true;
 }
 
-}  // namespace sim
+}  // namespace host

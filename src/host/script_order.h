@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "sim/script.h"
+#include "host/script.h"
 
-namespace sim {
+namespace host {
 
 // The app as a script leaves it after each line.
 enum class AppState { Running, Paused, Closed };
@@ -13,4 +13,4 @@ enum class AppState { Running, Paused, Closed };
 // `state` (a tap while paused, a resume without a pause, a quit of a closed app).
 bool Advance(AppState& state, const Command& command, std::string& error);
 
-}  // namespace sim
+}  // namespace host

@@ -1,14 +1,14 @@
-#include "sim/script.h"
+#include "host/script.h"
 
 #include <cstdio>
 
-#include "sim/duration.h"
-#include "sim/number_text.h"
-#include "sim/script_order.h"
-#include "sim/script_tokens.h"
-#include "sim/script_verbs.h"
+#include "host/duration.h"
+#include "host/number_text.h"
+#include "host/script_order.h"
+#include "host/script_tokens.h"
+#include "host/script_verbs.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 constexpr double kMaxTime = 30.0 * 86400;  // a month of play is more than any run needs
@@ -131,4 +131,4 @@ std::string CommandText(const Command& command) {
     }
 }
 
-}  // namespace sim
+}  // namespace host

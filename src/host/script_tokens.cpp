@@ -1,6 +1,6 @@
-#include "sim/script_tokens.h"
+#include "host/script_tokens.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 bool IsBlank(char c) {
@@ -46,4 +46,4 @@ std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& 
     return tokens;
 }
 
-}  // namespace sim
+}  // namespace host

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sim {
+namespace host {
 
 struct Token {
     std::string text;
@@ -17,4 +17,4 @@ struct Token {
 // quote.
 std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& error);
 
-}  // namespace sim
+}  // namespace host

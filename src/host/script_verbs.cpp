@@ -1,10 +1,10 @@
-#include "sim/script_verbs.h"
+#include "host/script_verbs.h"
 
 #include "engine/ui/utf8.h"
-#include "sim/duration.h"
-#include "sim/number_text.h"
+#include "host/duration.h"
+#include "host/number_text.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 constexpr double kMaxDragSeconds = 60;
@@ -121,4 +121,4 @@ const VerbInfo& InfoOf(Verb verb) {
     return Verbs().front();
 }
 
-}  // namespace sim
+}  // namespace host

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/script.h"
-#include "sim/script_tokens.h"
+#include "host/script.h"
+#include "host/script_tokens.h"
 
-namespace sim {
+namespace host {
 
 // Reads the arguments of one verb into `command`; false, with `error` set, when they are
 // wrong. Argument counts are checked before.
@@ -27,4 +27,4 @@ const std::vector<VerbInfo>& Verbs();
 const VerbInfo* FindVerb(std::string_view name);
 const VerbInfo& InfoOf(Verb verb);
 
-}  // namespace sim
+}  // namespace host

@@ -7,7 +7,7 @@
 
 #include "engine/math.h"
 
-namespace sim {
+namespace host {
 
 // Where a pointer command aims, as written in a script (or chosen by the bot). Resolved to a
 // screen point only when the command runs, since objects come and go.
@@ -37,4 +37,4 @@ std::optional<Target> ParseTarget(std::string_view text, std::string& error);
 // The target as a script would write it, for messages.
 std::string TargetText(const Target& target);
 
-}  // namespace sim
+}  // namespace host

@@ -1,11 +1,11 @@
-#include "sim/target.h"
+#include "host/target.h"
 
 #include <array>
 #include <cstdio>
 
-#include "sim/number_text.h"
+#include "host/number_text.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 using Reader = std::optional<Target> (*)(std::string_view value, std::string& error);
@@ -101,4 +101,4 @@ std::string TargetText(const Target& target) {
     return {};
 }
 
-}  // namespace sim
+}  // namespace host

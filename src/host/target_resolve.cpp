@@ -1,8 +1,8 @@
+#include "host/game_snapshot.h"
+#include "host/targets.h"
 #include "platform/headless_runner.h"
-#include "sim/game_snapshot.h"
-#include "sim/targets.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 engine::GameObject* FindObject(const Target& target, engine::World& world, const TargetIndex& index,
@@ -59,4 +59,4 @@ std::optional<engine::Vec2> ResolveTarget(const Target& target, engine::World& w
     return point;
 }
 
-}  // namespace sim
+}  // namespace host

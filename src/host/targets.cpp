@@ -1,15 +1,15 @@
-#include "sim/targets.h"
+#include "host/targets.h"
 
 #include <vector>
 
 #include "engine/type_name.h"
 #include "engine/ui/selectable.h"
 #include "game/level_helper.h"
-#include "sim/game_snapshot.h"
+#include "host/game_snapshot.h"
 #include "ui/buttons/gear_button.h"
 #include "ui/ui_manager.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 using Manager = Spindrel::Managers::UIManager;
@@ -159,4 +159,4 @@ engine::GameObject* FindPlaceObject(int index, const TargetIndex& targets, std::
     return holder;
 }
 
-}  // namespace sim
+}  // namespace host

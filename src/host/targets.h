@@ -8,7 +8,7 @@
 
 #include "engine/math.h"
 #include "engine/world.h"
-#include "sim/target.h"
+#include "host/target.h"
 
 namespace Spindrel {
 class LevelHelper;
@@ -20,7 +20,7 @@ class GearButton;
 }
 }  // namespace Spindrel
 
-namespace sim {
+namespace host {
 
 // What the game's targets are looked up in, found in one walk of the scene, so that a look at
 // the game that resolves many targets walks it once. Valid until the next frame.
@@ -56,4 +56,4 @@ engine::GameObject* FindPlaceObject(int index, const TargetIndex& targets, std::
 // can put the gear away from the finger. In drag_aim.cpp.
 engine::Vec2 AimDrop(engine::World& world, engine::Vec2 drop);
 
-}  // namespace sim
+}  // namespace host

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sim/duration.h"
+#include "host/duration.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class DurationReads : public ::testing::TestWithParam<GoodDuration> {};
 
 TEST_P(DurationReads, ToMicroseconds) {
     std::string error;
-    std::optional<int64_t> micros = sim::ParseDuration(GetParam().text, error);
+    std::optional<int64_t> micros = host::ParseDuration(GetParam().text, error);
     ASSERT_TRUE(micros) << error;
     EXPECT_EQ(*micros, GetParam().micros);
 }
@@ -34,7 +34,7 @@ class DurationRejects : public ::testing::TestWithParam<BadDuration> {};
 
 TEST_P(DurationRejects, WithTheReason) {
     std::string error;
-    EXPECT_FALSE(sim::ParseDuration(GetParam().text, error));
+    EXPECT_FALSE(host::ParseDuration(GetParam().text, error));
     EXPECT_NE(error.find(GetParam().why), std::string::npos) << error;
     EXPECT_NE(error.find(std::string("'") + GetParam().text + "'"), std::string::npos) << error;
 }
@@ -62,9 +62,9 @@ TEST(DurationText, ReadsBackAsTheSameMove) {
         {93'784'250'000, "+1d2h3m4.25s"},
     };
     for (const auto& [micros, text] : cases) {
-        EXPECT_EQ(sim::DurationText(micros), text);
+        EXPECT_EQ(host::DurationText(micros), text);
         std::string error;
-        EXPECT_EQ(sim::ParseDuration(sim::DurationText(micros), error), micros) << text;
+        EXPECT_EQ(host::ParseDuration(host::DurationText(micros), error), micros) << text;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "host/pointer_player.h"
 #include "platform/headless_runner.h"
-#include "sim/pointer_player.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ public:
     }
 };
 
-sim::Command PointerCommand(sim::Verb verb, sim::Target from, sim::Target to = {}) {
-    sim::Command command;
+host::Command PointerCommand(host::Verb verb, host::Target from, host::Target to = {}) {
+    host::Command command;
     command.line = 7;
     command.verb = verb;
     command.from = std::move(from);
@@ -62,13 +62,13 @@ protected:
 
     engine::World world;
     platform::HeadlessRunner runner{world};
-    sim::PointerPlayer player{10};  // ten frames a second: a 0.3 s drag moves three times
+    host::PointerPlayer player{10};  // ten frames a second: a 0.3 s drag moves three times
     PointerLog* log = nullptr;
     int presses = 0;
 };
 
 TEST_F(PointerPlayerTest, TapPressesInOneFrameAndReleasesInTheNext) {
-    player.Queue(PointerCommand(sim::Verb::Tap, sim::Target::Obj("Canvas/Buy")));
+    player.Queue(PointerCommand(host::Verb::Tap, host::Target::Obj("Canvas/Buy")));
     EXPECT_EQ(Play(3), "");
     EXPECT_EQ(presses, 1);
     ASSERT_EQ(log->frames.size(), 3u);
@@ -81,7 +81,7 @@ TEST_F(PointerPlayerTest, TapPressesInOneFrameAndReleasesInTheNext) {
 }
 
 TEST_F(PointerPlayerTest, ScreenPixelsCountFromTheTopLeft) {
-    player.Queue(PointerCommand(sim::Verb::Press, sim::Target::Px({10, 60})));
+    player.Queue(PointerCommand(host::Verb::Press, host::Target::Px({10, 60})));
     EXPECT_EQ(Play(1), "");
     EXPECT_FLOAT_EQ(log->frames[0].position.x, 10);
     EXPECT_FLOAT_EQ(log->frames[0].position.y, 960 - 60);
@@ -89,7 +89,7 @@ TEST_F(PointerPlayerTest, ScreenPixelsCountFromTheTopLeft) {
 
 TEST_F(PointerPlayerTest, DragPressesMovesEveryFrameOverItsTimeThenReleases) {
     player.Queue(
-        PointerCommand(sim::Verb::Drag, sim::Target::Px({0, 960}), sim::Target::Px({300, 660})));
+        PointerCommand(host::Verb::Drag, host::Target::Px({0, 960}), host::Target::Px({300, 660})));
     EXPECT_EQ(Play(6), "");
     ASSERT_EQ(log->frames.size(), 6u);
     EXPECT_TRUE(log->frames[0].wentDown);
@@ -105,8 +105,8 @@ TEST_F(PointerPlayerTest, DragPressesMovesEveryFrameOverItsTimeThenReleases) {
 }
 
 TEST_F(PointerPlayerTest, AGestureStartsAfterTheOneBeforeHasEnded) {
-    player.Queue(PointerCommand(sim::Verb::Tap, sim::Target::Px({1, 1})));
-    player.Queue(PointerCommand(sim::Verb::Tap, sim::Target::Obj("Canvas/Buy")));
+    player.Queue(PointerCommand(host::Verb::Tap, host::Target::Px({1, 1})));
+    player.Queue(PointerCommand(host::Verb::Tap, host::Target::Obj("Canvas/Buy")));
     EXPECT_EQ(Play(4), "");
     EXPECT_TRUE(log->frames[0].wentDown);
     EXPECT_TRUE(log->frames[1].wentUp);
@@ -117,7 +117,7 @@ TEST_F(PointerPlayerTest, AGestureStartsAfterTheOneBeforeHasEnded) {
 }
 
 TEST_F(PointerPlayerTest, AMissingTargetFailsNamingTheLine) {
-    player.Queue(PointerCommand(sim::Verb::Tap, sim::Target::Obj("Canvas/Sell")));
+    player.Queue(PointerCommand(host::Verb::Tap, host::Target::Obj("Canvas/Sell")));
     EXPECT_EQ(Play(1), "line 7: tap obj:Canvas/Sell: no object at that path");
     EXPECT_TRUE(player.IsIdle());
 }
@@ -125,9 +125,9 @@ TEST_F(PointerPlayerTest, AMissingTargetFailsNamingTheLine) {
 TEST_F(PointerPlayerTest, AMissingTargetCanBeToldAndSkipped) {
     std::vector<std::string> told;
     player.SetOnMissingTarget([&](const std::string& what) { told.push_back(what); });
-    player.Queue(PointerCommand(sim::Verb::Drag, sim::Target::Obj("Canvas/Buy"),
-                                sim::Target::Obj("Canvas/Sell")));
-    player.Queue(PointerCommand(sim::Verb::Tap, sim::Target::Obj("Canvas/Buy")));
+    player.Queue(PointerCommand(host::Verb::Drag, host::Target::Obj("Canvas/Buy"),
+                                host::Target::Obj("Canvas/Sell")));
+    player.Queue(PointerCommand(host::Verb::Tap, host::Target::Obj("Canvas/Buy")));
     EXPECT_EQ(Play(3), "");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "line 7: drag obj:Canvas/Sell: no object at that path");

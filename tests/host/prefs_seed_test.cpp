@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/prefs_seed.h"
 #include "platform/memory_prefs_store.h"
-#include "sim/prefs_seed.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ TEST(PrefsSeed, WritesEachKindAsTheJsonHasIt) {
     std::string error;
     auto values = nlohmann::json::parse(
         R"({"money": "500", "tessalyLevel": 3, "speed": 1.5, "whole": 2.0, "low": -2147483648})");
-    ASSERT_TRUE(sim::WritePrefs(values, store, error)) << error;
+    ASSERT_TRUE(host::WritePrefs(values, store, error)) << error;
     EXPECT_EQ(store.GetString("money", ""), "500");
     EXPECT_EQ(store.GetInt("tessalyLevel", 0), 3);
     EXPECT_FLOAT_EQ(store.GetFloat("speed", 0), 1.5f);
@@ -25,7 +25,7 @@ TEST(PrefsSeed, RejectsValuesTheStoreCannotHoldAndWritesNothing) {
                             R"({"a": 1, "b": 2147483648})", R"({"a": 1, "b": 1e300})"}) {
         platform::MemoryPrefsStore store;
         std::string error;
-        EXPECT_FALSE(sim::WritePrefs(nlohmann::json::parse(bad), store, error)) << bad;
+        EXPECT_FALSE(host::WritePrefs(nlohmann::json::parse(bad), store, error)) << bad;
         EXPECT_NE(error.find("'b'"), std::string::npos) << error;
         EXPECT_FALSE(store.HasKey("a")) << bad;
     }

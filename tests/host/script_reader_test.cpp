@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "sim/script.h"
+#include "host/script.h"
 
 namespace {
 
-sim::Script Read(std::string_view text) {
+host::Script Read(std::string_view text) {
     std::string error;
-    std::optional<sim::Script> script = sim::ReadScript(text, error);
+    std::optional<host::Script> script = host::ReadScript(text, error);
     EXPECT_TRUE(script) << error;
-    return script.value_or(sim::Script{});
+    return script.value_or(host::Script{});
 }
 
 TEST(ScriptReader, KeepsLineNumbersPastCommentsAndBlankLines) {
-    sim::Script script = Read("# header\n\n   \nat 1 tap px:10,20   # buy\r\n\tat 2.5 release\n");
+    host::Script script = Read("# header\n\n   \nat 1 tap px:10,20   # buy\r\n\tat 2.5 release\n");
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].line, 4);
     EXPECT_EQ(script.commands[0].at, 1);
     EXPECT_EQ(script.commands[1].line, 5);
-    EXPECT_EQ(script.commands[1].verb, sim::Verb::Release);
+    EXPECT_EQ(script.commands[1].verb, host::Verb::Release);
     EXPECT_EQ(script.EndTime(), 2.5);
 }
 
@@ -27,7 +27,7 @@ TEST(ScriptReader, EmptyTextIsAnEmptyScript) {
 }
 
 TEST(ScriptReader, ReadsTheTargetsOfPointerVerbs) {
-    sim::Script script = Read(
+    host::Script script = Read(
         "at 0 tap ui:gearButtonSc\n"
         "at 0 press slot:3\n"
         "at 0 move place:0\n"
@@ -35,14 +35,14 @@ TEST(ScriptReader, ReadsTheTargetsOfPointerVerbs) {
         "at 2 drag place:1 slot:0\n");
     const auto& c = script.commands;
     ASSERT_EQ(c.size(), 5u);
-    EXPECT_EQ(c[0].from.kind, sim::Target::Kind::Ui);
+    EXPECT_EQ(c[0].from.kind, host::Target::Kind::Ui);
     EXPECT_EQ(c[0].from.name, "gearButtonSc");
-    EXPECT_EQ(c[1].from.kind, sim::Target::Kind::Slot);
+    EXPECT_EQ(c[1].from.kind, host::Target::Kind::Slot);
     EXPECT_EQ(c[1].from.index, 3);
-    EXPECT_EQ(c[2].from.kind, sim::Target::Kind::Place);
-    EXPECT_EQ(c[3].from.kind, sim::Target::Kind::Obj);
+    EXPECT_EQ(c[2].from.kind, host::Target::Kind::Place);
+    EXPECT_EQ(c[3].from.kind, host::Target::Kind::Obj);
     EXPECT_EQ(c[3].from.name, "Canvas/Buy Button");
-    EXPECT_EQ(c[3].to.kind, sim::Target::Kind::Px);
+    EXPECT_EQ(c[3].to.kind, host::Target::Kind::Px);
     EXPECT_FLOAT_EQ(c[3].to.pixel.x, 540);
     EXPECT_FLOAT_EQ(c[3].to.pixel.y, 960);
     EXPECT_DOUBLE_EQ(c[3].seconds, 1.5);
@@ -50,7 +50,7 @@ TEST(ScriptReader, ReadsTheTargetsOfPointerVerbs) {
 }
 
 TEST(ScriptReader, ReadsAppClockAdvertAndRemoteCommands) {
-    sim::Script script = Read(
+    host::Script script = Read(
         "at 1 pause\n"
         "at 1 clock +2h10m\n"
         "at 3 resume\n"
@@ -63,7 +63,7 @@ TEST(ScriptReader, ReadsAppClockAdvertAndRemoteCommands) {
     EXPECT_EQ(c[1].clockMicros, 7'800'000'000);
     EXPECT_EQ(c[3].ads, "skipped");
     EXPECT_EQ(c[5].clockMicros, -3'600'000'000);
-    EXPECT_EQ(c[6].verb, sim::Verb::Restart);
+    EXPECT_EQ(c[6].verb, host::Verb::Restart);
 }
 
 TEST(ScriptReader, RemoteValuesTakeTheirTypeFromHowTheyAreWritten) {
@@ -76,7 +76,7 @@ TEST(ScriptReader, RemoteValuesTakeTheirTypeFromHowTheyAreWritten) {
         {"0.25", 0.25}, {"\"5000\"", "5000"}, {"piggy", "piggy"}, {"\"two words\"", "two words"},
     };
     for (const Case& c : cases) {
-        sim::Script script = Read(std::string("at 0 remote key ") + c.value);
+        host::Script script = Read(std::string("at 0 remote key ") + c.value);
         ASSERT_EQ(script.commands.size(), 1u) << c.value;
         EXPECT_EQ(script.commands[0].value, c.expected) << c.value;
         EXPECT_EQ(script.commands[0].value.type(), c.expected.type()) << c.value;
@@ -88,20 +88,20 @@ TEST(ScriptReader, EqualTimesAreInOrder) {
 }
 
 TEST(ScriptReader, CommandTextWritesTheCommandBack) {
-    sim::Script script = Read("at 0 drag slot:0 px:10.5,20 0.5\nat 0 remote isNewControl true\n");
+    host::Script script = Read("at 0 drag slot:0 px:10.5,20 0.5\nat 0 remote isNewControl true\n");
     ASSERT_EQ(script.commands.size(), 2u);
-    EXPECT_EQ(sim::CommandText(script.commands[0]), "drag slot:0 px:10.5,20 0.5");
-    EXPECT_EQ(sim::CommandText(script.commands[1]), "remote isNewControl true");
+    EXPECT_EQ(host::CommandText(script.commands[0]), "drag slot:0 px:10.5,20 0.5");
+    EXPECT_EQ(host::CommandText(script.commands[1]), "remote isNewControl true");
 }
 
 // Typed text is UTF-8 as written; quotes keep its blanks and a '#'.
 TEST(ScriptReader, TypeTakesItsTextAsWritten) {
-    sim::Script script = Read("at 1 type \"齿轮 王 #1\"\nat 2 type Max # a comment\n");
+    host::Script script = Read("at 1 type \"齿轮 王 #1\"\nat 2 type Max # a comment\n");
     ASSERT_EQ(script.commands.size(), 2u);
-    EXPECT_EQ(script.commands[0].verb, sim::Verb::Type);
+    EXPECT_EQ(script.commands[0].verb, host::Verb::Type);
     EXPECT_EQ(script.commands[0].text, "齿轮 王 #1");
     EXPECT_EQ(script.commands[1].text, "Max");
-    EXPECT_EQ(sim::CommandText(script.commands[0]), "type \"齿轮 王 #1\"");
+    EXPECT_EQ(host::CommandText(script.commands[0]), "type \"齿轮 王 #1\"");
 }
 
 struct BadScript {
@@ -113,7 +113,7 @@ class ScriptReaderRejects : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptReaderRejects, NamingTheLineAndTheFault) {
     std::string error;
-    EXPECT_FALSE(sim::ReadScript(GetParam().text, error));
+    EXPECT_FALSE(host::ReadScript(GetParam().text, error));
     EXPECT_EQ(error.rfind(GetParam().message, 0), 0u) << error;
 }
 

@@ -9,10 +9,10 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "host/installed_services.h"
 #include "platform/ad_network.h"
 #include "platform/deployment.h"
 #include "platform/memory_analytics.h"
-#include "platform/services.h"
 #include "services/ad_manager.h"
 #include "services/rewarded_flow.h"
 
@@ -47,14 +47,6 @@ struct Event {
 
 class RewardedFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::Services services;
-        services.analytics = &analytics;
-        services.ads = &network;
-        platform::InstallServices(services);
-    }
-    void TearDown() override { platform::InstallServices({}); }
-
     // An advert facade on a ready network with the given policy.
     void StartAds(AdPolicy policy) {
         network.SetPolicy(policy);
@@ -96,6 +88,7 @@ protected:
 
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
+    host::InstalledServices installed{{.analytics = &analytics, .ads = &network}};
     engine::World world;
 };
 

@@ -7,9 +7,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "host/installed_services.h"
 #include "platform/ad_network.h"
 #include "platform/memory_analytics.h"
-#include "platform/services.h"
 #include "services/ad_manager.h"
 #include "ui/buttons/duration_text.h"
 #include "ui/buttons/loading_reward.h"
@@ -25,15 +25,10 @@ namespace UI = Spindrel::UI;
 class SmallScene : public ::testing::Test {
 protected:
     SmallScene() {
-        platform::Services services;
-        services.analytics = &analytics;
-        services.ads = &network;
-        platform::InstallServices(services);
         network.SetPolicy(Policy(false));
         Create("AdManager")->AddComponent<Spindrel::Managers::AdManager>();
         Step(0.1);
     }
-    ~SmallScene() override { platform::InstallServices({}); }
 
     static platform::AdPolicy Policy(bool isFilled) {
         return {.initSeconds = 0, .loadSeconds = 0, .isFilled = isFilled};
@@ -64,6 +59,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
+    host::InstalledServices installed{{.analytics = &analytics, .ads = &network}};
     engine::World world;
 };
 

@@ -3,9 +3,9 @@
 #include "board/selection_manager.h"
 #include "engine/camera.h"
 #include "game/level_helper.h"
-#include "sim/targets.h"
+#include "host/targets.h"
 
-namespace sim {
+namespace host {
 namespace {
 
 // The board point seen at `screen`: where the camera ray through it meets the plane of the
@@ -36,4 +36,4 @@ engine::Vec2 AimDrop(engine::World& world, engine::Vec2 drop) {
     return finger;
 }
 
-}  // namespace sim
+}  // namespace host
