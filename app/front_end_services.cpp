@@ -35,6 +35,7 @@ platform::Services FrontEndServices::Installed() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = &ads;
+    installed.deployment = &deployment;
     return installed;
 }
 

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/template.h"
 #include "engine/prefs.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/recording_services.h"
 #include "platform/services.h"
@@ -27,6 +29,8 @@ struct FrontEndServices {
     platform::SilentHaptics haptics;
     platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
 
     FrontEndServices() = default;
     FrontEndServices(const FrontEndServices&) = delete;

@@ -89,6 +89,7 @@ platform::Services RunServices::Installed() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = adNetwork.get();
+    installed.deployment = &deployment;
     return installed;
 }
 

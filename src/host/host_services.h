@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/template.h"
 #include "engine/prefs.h"
 #include "host/ad_settings.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/jsonl_analytics.h"
 #include "platform/memory_analytics.h"
@@ -44,6 +46,8 @@ struct RunServices {
     platform::RecordingReview review;
     AdSettings ads;
     std::unique_ptr<platform::SimulatedAdNetwork> adNetwork;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
 
     RunServices() = default;
     RunServices(const RunServices&) = delete;

@@ -14,6 +14,7 @@
 #include "board/gear_place.h"
 #include "board/outside_gear.h"
 #include "board/selection_manager.h"
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/level_helper.h"
@@ -21,6 +22,7 @@
 #include "host/game_host.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/headless_runner.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
@@ -190,6 +192,7 @@ protected:
         services.haptics = &haptics;
         services.review = &review;
         services.ads = &ads;
+        services.deployment = &deployment;
         remote.Set("splashWaitTime", 0.05);
     }
 
@@ -251,6 +254,8 @@ protected:
     platform::RecordingHaptics haptics;
     platform::RecordingReview review;
     platform::SimulatedAdNetwork ads;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
     platform::Services services;
 
 private:

@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/scene_builder.h"
+#include "engine/assets/template.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "host/installed_services.h"
+#include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
 #include "platform/memory_prefs_store.h"
@@ -58,8 +60,10 @@ protected:
     platform::MemoryPrefsStore prefs;
     platform::JsonRemoteConfig remote;
     platform::MemoryAnalytics analytics;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
     host::InstalledServices installed{
-        {.prefs = &prefs, .remote = &remote, .analytics = &analytics}};
+        {.prefs = &prefs, .remote = &remote, .analytics = &analytics, .deployment = &deployment}};
     engine::World world;
     std::string sceneText;
 };

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/template.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "host/game_host.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/headless_runner.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
@@ -49,7 +51,9 @@ protected:
     platform::RecordingHaptics haptics;
     platform::RecordingReview review;
     platform::SimulatedAdNetwork ads;
-    host::GameHost host{{&prefs, &remote, &analytics, &clock, &haptics, &review, &ads},
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::GameHost host{{&prefs, &remote, &analytics, &clock, &haptics, &review, &ads, &deployment},
                         {.clock = &clock}};
     engine::World& world = host.world();
     platform::HeadlessRunner& runner = host.runner();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -88,7 +89,10 @@ protected:
 
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
-    host::InstalledServices installed{{.analytics = &analytics, .ads = &network}};
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::InstalledServices installed{
+        {.analytics = &analytics, .ads = &network, .deployment = &deployment}};
     engine::World world;
 };
 
@@ -180,6 +184,30 @@ TEST_F(RewardedFlowTest, UnknownResultsAreIgnored) {
     EXPECT_FALSE(Spindrel::ReportRewardedResult("save_nick_button",
                                                 static_cast<BrindleRewardedAdResult>(7)));
     EXPECT_TRUE(analytics.Records().empty());
+}
+
+// The key is the installed deployment's; with none installed, or an empty key, adverts are off.
+TEST_F(RewardedFlowTest, TheFacadeStartsWithTheKeyOfTheInstalledDeploymentOnly) {
+    struct Case {
+        std::optional<std::string> key;  // none: no deployment installed
+        std::string started;             // the key the network was started with; empty: none
+    };
+    const Case cases[] = {{"installed-key", "installed-key"}, {"", ""}, {std::nullopt, ""}};
+    engine::LogSink previous = engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.value_or("no deployment"));
+        platform::Deployment installedDeployment(c.key ? nlohmann::json{{"adAppKey", *c.key}}
+                                                       : nlohmann::json::object());
+        platform::SimulatedAdNetwork installedNetwork;
+        host::InstalledServices installing({.analytics = &analytics,
+                                            .ads = &installedNetwork,
+                                            .deployment = c.key ? &installedDeployment : nullptr});
+        AdManager* facade = CreateAdManager();
+        EXPECT_EQ(installedNetwork.AppKey(), c.started);
+        world.Destroy(facade->gameObject());
+        Steps(1);
+    }
+    engine::SetLogSink(std::move(previous));
 }
 
 TEST_F(RewardedFlowTest, TheFacadeStartsOnceWithTheDeploymentKeyAndOutlivesSceneLoads) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "host/installed_services.h"
 #include "platform/ad_network.h"
+#include "platform/deployment.h"
 #include "platform/memory_analytics.h"
 #include "services/ad_manager.h"
 #include "ui/buttons/duration_text.h"
@@ -59,7 +61,10 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
-    host::InstalledServices installed{{.analytics = &analytics, .ads = &network}};
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::InstalledServices installed{
+        {.analytics = &analytics, .ads = &network, .deployment = &deployment}};
     engine::World world;
 };
 
