@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ struct FrontEndServices {
     platform::SimulatedAdNetwork ads;
     platform::Deployment deployment =
         platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    std::filesystem::path saveExportFile;  // where the settings panel exports the save to
 
     FrontEndServices() = default;
     FrontEndServices(const FrontEndServices&) = delete;

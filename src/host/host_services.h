@@ -7,6 +7,7 @@
 #include "engine/assets/template.h"
 #include "engine/prefs.h"
 #include "host/ad_settings.h"
+#include "host/output_file.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/deployment.h"
@@ -25,7 +26,8 @@ struct ServiceSettings {
     std::string remoteFile;
     std::string saveFile;
     std::string prefsFile;
-    std::string language;  // a locale code saved as the player's language; empty: none
+    std::string language;    // a locale code saved as the player's language; empty: none
+    std::string importFile;  // a save export that replaces the save
     std::string eventsFile;
     AdSettings ads;
     std::string clock = "2025-01-01T12:00:00";
@@ -39,6 +41,7 @@ struct RunServices {
     std::unique_ptr<engine::PrefsStore> prefs;
     platform::JsonRemoteConfig remote;
     platform::MemoryAnalytics records;  // every call, for the bot and the demo
+    OutputFile eventsOutput;            // --events, in place once the run has succeeded
     std::unique_ptr<platform::JsonlAnalytics> eventsFile;
     std::unique_ptr<platform::TeeAnalytics> analytics;
     std::unique_ptr<platform::SettableClock> clock;
@@ -62,8 +65,9 @@ struct RunServices {
 };
 
 // Opens the save (and writes --prefs into it), reads the remote values and applies --variant,
-// opens the events file (emptied), sets the clock from --clock in --tz. `observer`, when
-// given, also sees every analytics call. Null, with `error` set, on any bad argument.
+// opens the events file (a new one, in place at the end), sets the clock from --clock in --tz.
+// `observer`, when given, also sees every analytics call. Null, with `error` set, on any bad
+// argument.
 std::unique_ptr<RunServices> MakeServices(const ServiceSettings& settings,
                                           platform::AnalyticsSink* observer, std::string& error);
 

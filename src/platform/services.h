@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -117,6 +118,8 @@ struct Services {
     ReviewService* review = nullptr;
     AdNetwork* ads = nullptr;
     const DeploymentValues* deployment = nullptr;
+    // Where the settings panel exports the save to and imports it from; empty: nowhere.
+    std::filesystem::path saveExportFile{};
 };
 
 void InstallServices(const Services& services);

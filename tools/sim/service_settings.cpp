@@ -9,6 +9,7 @@ host::ServiceSettings ServiceSettingsOf(const Options& options) {
     settings.saveFile = options.saveFile;
     settings.prefsFile = options.prefsFile;
     settings.language = options.language;
+    settings.importFile = options.importFile;
     settings.eventsFile = options.eventsFile;
     settings.ads = options.ads;
     settings.clock = options.clock;
