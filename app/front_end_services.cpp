@@ -26,11 +26,7 @@ platform::AdPolicy AdvertPolicy(bool isInteractive) {
 
 }  // namespace
 
-FrontEndServices::~FrontEndServices() {
-    if (platform::CurrentServices().prefs == prefs.get()) platform::InstallServices({});
-}
-
-void FrontEndServices::Install() {
+platform::Services FrontEndServices::Installed() {
     platform::Services installed;
     installed.prefs = prefs.get();
     installed.remote = &remote;
@@ -39,8 +35,9 @@ void FrontEndServices::Install() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = &ads;
+    installed.deployment = &deployment;
     installed.saveExportFile = saveExportFile;
-    platform::InstallServices(installed);
+    return installed;
 }
 
 void SaveLanguage(engine::PrefsStore& prefs, const std::string& language) {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/template.h"
 #include "engine/prefs.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/recording_services.h"
 #include "platform/services.h"
@@ -28,15 +30,16 @@ struct FrontEndServices {
     platform::SilentHaptics haptics;
     platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
     std::filesystem::path saveExportFile;  // where the settings panel exports the save to
 
     FrontEndServices() = default;
-    ~FrontEndServices();  // uninstalls them, so that nothing reads a store that is gone
     FrontEndServices(const FrontEndServices&) = delete;
     FrontEndServices& operator=(const FrontEndServices&) = delete;
 
-    // Makes these the services of the running game.
-    void Install();
+    // What the game is to talk to.
+    platform::Services Installed();
 };
 
 // As on a player's machine: the save in DataDir()/save.sqlite3 (or --save), remote values from

@@ -13,7 +13,6 @@
 #include "app/frame_compose.h"
 #include "app/front_end_pictures.h"
 #include "app/front_end_services.h"
-#include "app/game_start.h"
 #include "app/letterbox.h"
 #include "app/locale.h"
 #include "app/options.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
+#include "host/game_host.h"
 #include "ui/restored_save_text.h"
 
 namespace app {
@@ -94,7 +94,8 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     SoundCues cues_;
     std::unique_ptr<FrontEndServices> services_;  // outlives the world that calls it
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<host::GameHost> host_;
+    engine::World* world_ = nullptr;  // the host's
     Letterbox box_;
     std::optional<SDL_FingerID> finger_;  // the touch that drives the pointer
     bool isPointerOnAdvert_ = false;      // the press went to the advert, so its release does too
@@ -152,10 +153,11 @@ std::string GameWindow::Open(const Options& options) {
     SDL_StopTextInput();  // on until a field is being edited
     services_ = PlayerServices(options, error);
     if (!services_) return error;
-    services_->Install();
-    world_ = std::make_unique<engine::World>();
+    host_ = std::make_unique<host::GameHost>(services_->Installed(),
+                                             host::HostSettings{.seed = SeedFromTime()});
+    world_ = &host_->world();
     FitScreen();
-    std::string started = StartGame(*world_, SeedFromTime());
+    std::string started = host_->Boot();
     if (started.empty()) TellRestoredSave();
     return started;
 }

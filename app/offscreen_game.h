@@ -7,7 +7,7 @@
 #include "app/front_end_services.h"
 #include "app/locale.h"
 #include "engine/world.h"
-#include "platform/headless_runner.h"
+#include "host/game_host.h"
 
 namespace app {
 
@@ -25,8 +25,8 @@ public:
                                                 const std::string& language = "");
 
     // Steps whole frames until at least `seconds` have gone by.
-    void Run(double seconds) { runner_.StepSeconds(seconds); }
-    engine::World& world() { return world_; }
+    void Run(double seconds) { host_.runner().StepSeconds(seconds); }
+    engine::World& world() { return host_.world(); }
     DrawList Frame(const PictureCatalog& pictures);
 
 private:
@@ -34,8 +34,7 @@ private:
 
     std::unique_ptr<FrontEndServices> services_;  // outlives the world that calls it
     Locales locales_;
-    engine::World world_;
-    platform::HeadlessRunner runner_;
+    host::GameHost host_;
 };
 
 }  // namespace app

@@ -6,10 +6,10 @@
 #include "app/locale.h"
 #include "app/offscreen_game.h"
 #include "app/options.h"
-#include "sim/files.h"
-#include "sim/run.h"
-#include "sim/script.h"
-#include "sim/sim_services.h"
+#include "host/files.h"
+#include "host/host_services.h"
+#include "host/run.h"
+#include "host/script.h"
 
 namespace app {
 namespace {
@@ -18,13 +18,13 @@ constexpr uint64_t kSeed = 1;
 constexpr int kFramesPerSecond = 60;
 
 // Takes the frame at the last moment of the run, before the player closes the game.
-class FrameTaker : public sim::RunObserver {
+class FrameTaker : public host::RunObserver {
 public:
-    FrameTaker(const PictureCatalog& pictures, const sim::SimServices& services)
+    FrameTaker(const PictureCatalog& pictures, const host::RunServices& services)
         : pictures_(pictures), services_(services) {}
 
-    void OnEnd(sim::RunContext& run) override {
-        if (run.app.state() == sim::AppState::Closed || !services_.adNetwork) return;
+    void OnEnd(host::RunContext& run) override {
+        if (run.app.state() == host::AppState::Closed || !services_.adNetwork) return;
         frame = ComposeFrame(run.app.world(), OffscreenGame::kScreen, pictures_, locales_,
                              *services_.adNetwork);
     }
@@ -33,15 +33,15 @@ public:
 
 private:
     const PictureCatalog& pictures_;
-    const sim::SimServices& services_;
+    const host::RunServices& services_;
     Locales locales_;
 };
 
-std::optional<sim::Script> LoadScript(const std::string& file, std::string& error) {
-    if (file.empty()) return sim::Script{};
-    std::optional<std::string> text = sim::ReadTextFile(file, error);
+std::optional<host::Script> LoadScript(const std::string& file, std::string& error) {
+    if (file.empty()) return host::Script{};
+    std::optional<std::string> text = host::ReadTextFile(file, error);
     if (!text) return std::nullopt;
-    std::optional<sim::Script> script = sim::ReadScript(*text, error);
+    std::optional<host::Script> script = host::ReadScript(*text, error);
     if (!script) error = file + ": " + error;
     return script;
 }
@@ -50,18 +50,17 @@ std::optional<sim::Script> LoadScript(const std::string& file, std::string& erro
 
 std::optional<DrawList> ScriptedFrame(const Options& options, const PictureCatalog& pictures,
                                       std::string& error) {
-    std::optional<sim::Script> script = LoadScript(options.scriptFile, error);
+    std::optional<host::Script> script = LoadScript(options.scriptFile, error);
     if (!script) return std::nullopt;
-    sim::Options simOptions;
-    simOptions.variant = options.variant;
-    simOptions.scriptFile = options.scriptFile;
-    simOptions.saveFile = options.saveFile;
-    simOptions.prefsFile = options.prefsFile;
-    simOptions.remoteFile = options.remoteFile;
-    simOptions.language = options.language;
-    std::unique_ptr<sim::SimServices> services = sim::MakeServices(simOptions, nullptr, error);
+    host::ServiceSettings settings;
+    settings.variant = options.variant;
+    settings.saveFile = options.saveFile;
+    settings.prefsFile = options.prefsFile;
+    settings.remoteFile = options.remoteFile;
+    settings.language = options.language;
+    std::unique_ptr<host::RunServices> services = host::MakeServices(settings, nullptr, error);
     if (!services) return std::nullopt;
-    sim::Run run({kSeed, kFramesPerSecond, options.afterSeconds}, *services, *script);
+    host::Run run({kSeed, kFramesPerSecond, options.afterSeconds}, *services, *script);
     FrameTaker taker(pictures, *services);
     run.AddObserver(taker);
     if (std::string failure = run.Play(); !failure.empty()) {

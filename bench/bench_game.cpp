@@ -16,18 +16,17 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/random.h"
 #include "engine/world.h"
-#include "game/game_boot.h"
 #include "game/level_helper.h"
+#include "host/game_host.h"
+#include "host/run.h"
+#include "host/script.h"
 #include "platform/clocks.h"
 #include "platform/headless_runner.h"
 #include "sim/bot.h"
 #include "sim/fast_mode.h"
 #include "sim/options.h"
-#include "sim/run.h"
-#include "sim/script.h"
-#include "sim/sim_services.h"
+#include "sim/service_settings.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ public:
         std::string error;
         sim::Options options;
         options.variant = "conveyor";
-        services_ = sim::MakeServices(options, nullptr, error);
+        services_ = sim::MakeServices(sim::ServiceSettingsOf(options), nullptr, error);
         for (int i = 0; i < kSlots && i < gears; ++i)
             Save("gearLevelsPerParent", i, 1 + i % 5);
         for (int i = 0; i < kPlaces && kSlots + 2 * i < gears; ++i) {
@@ -61,11 +60,11 @@ public:
         Save("isExpandAreaUnlocked", 0, 1);
         services_->prefs->SetInt("tutorialPhase", 7);
         services_->prefs->SetInt("isNextLevelUnlocked", 1);
-        engine::Random::Seed(1);
-        world_ = std::make_unique<engine::World>();
-        services_->Install();
-        runner_ = std::make_unique<platform::HeadlessRunner>(*world_);
-        Spindrel::BootGame(*world_);
+        services_->RenewAdNetwork();
+        host_ =
+            std::make_unique<host::GameHost>(services_->Installed(), host::HostSettings{.seed = 1});
+        host_->Boot();
+        runner_ = &host_->runner();
         runner_->StepSeconds(10);  // the splash, the start-up, the first turning steps
         if (auto* level = Spindrel::LevelHelper::Instance()) {
             for (auto& gear : level->mainGears) {
@@ -73,7 +72,7 @@ public:
             }
         }
         runner_->StepSeconds(2);
-        lines_ = world_->FindObjectsOfType<Spindrel::MultiplierParent>();
+        lines_ = host_->world().FindObjectsOfType<Spindrel::MultiplierParent>();
         coinsBefore_ = CoinsInPlay();
     }
     void Frame() { runner_->Step(); }
@@ -97,9 +96,9 @@ private:
         services_->prefs->SetInt(prefix + std::to_string(index), level);
     }
 
-    std::unique_ptr<sim::SimServices> services_;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<sim::RunServices> services_;
+    std::unique_ptr<host::GameHost> host_;
+    platform::HeadlessRunner* runner_ = nullptr;
     std::vector<Spindrel::MultiplierParent*> lines_;
     std::size_t nextLine_ = 0;
     int64_t coins_ = 0;
@@ -220,7 +219,7 @@ void BM_BotGameSecondsPerWallSecond(benchmark::State& state) {
         std::string error;
         sim::Options options;
         options.isBot = true;
-        auto services = sim::MakeServices(options, nullptr, error);
+        auto services = sim::MakeServices(sim::ServiceSettingsOf(options), nullptr, error);
         sim::Script script;
         sim::Run run({1, 60, kGameSeconds}, *services, script);
         sim::Bot bot(15);

@@ -11,11 +11,10 @@
 #include "config/saved_keys.h"
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template.h"
 #include "engine/assets/template_reader.h"
 #include "engine/prefs.h"
 #include "game/level_manager.h"
-#include "platform/deployment.h"
+#include "platform/services.h"
 #include "services/attribution.h"
 #include "services/params.h"
 #include "services/tessaly.h"
@@ -143,9 +142,10 @@ void ScoreManager::LoadSavedState() {
 }
 
 void ScoreManager::LoadAttributionTokens() {
-    const platform::Deployment deployment =
-        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
-    _attributionTokens = deployment.GetObject("attributionTokens").value_or(TokenMap());
+    const platform::DeploymentValues* deployment = platform::CurrentServices().deployment;
+    std::optional<TokenMap> tokens =
+        deployment ? deployment->GetObject("attributionTokens") : std::nullopt;
+    _attributionTokens = tokens.value_or(TokenMap());
 }
 
 void ScoreManager::GetCostsFromEconomyManager() {

@@ -8,15 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services.h"
+
 namespace platform {
 
 // Values of one deployment (advert application key, attribution tokens), read from a JSON
 // object file; the environment variable SPINDREL_<KEY_IN_UPPER_SNAKE> overrides any of them
 // (adAppKey -> SPINDREL_AD_APP_KEY). Values may be secrets, so they are never logged.
-class Deployment {
+class Deployment : public DeploymentValues {
 public:
-    using TextMap = std::map<std::string, std::string>;
-
     Deployment() = default;
     explicit Deployment(nlohmann::json values);
 
@@ -26,9 +26,9 @@ public:
     static Deployment FromFile(const std::filesystem::path& path);
 
     // A text value.
-    std::optional<std::string> Get(std::string_view key) const;
+    std::optional<std::string> Get(std::string_view key) const override;
     // An object of texts, like {"10":"k3v9qa"}; its override is the object as JSON text.
-    std::optional<TextMap> GetObject(std::string_view key) const;
+    std::optional<TextMap> GetObject(std::string_view key) const override;
 
     // "adAppKey" -> "SPINDREL_AD_APP_KEY".
     static std::string EnvName(std::string_view key);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +92,21 @@ public:
     virtual void Tick() = 0;
 };
 
+// ---- deployment ----------------------------------------------------------------------
+
+// Values of the deployment the game runs in (advert application key, attribution tokens, the
+// debug switch). Values may be secrets, so they are never logged.
+class DeploymentValues {
+public:
+    using TextMap = std::map<std::string, std::string>;
+
+    virtual ~DeploymentValues() = default;
+    // A text value.
+    virtual std::optional<std::string> Get(std::string_view key) const = 0;
+    // An object of texts, like {"10":"k3v9qa"}.
+    virtual std::optional<TextMap> GetObject(std::string_view key) const = 0;
+};
+
 // The back ends the running game talks to; the program (game window, simulator, test)
 // installs them before the first scene loads. Pointers are borrowed, never owned.
 struct Services {
@@ -100,8 +117,9 @@ struct Services {
     HapticsService* haptics = nullptr;
     ReviewService* review = nullptr;
     AdNetwork* ads = nullptr;
+    const DeploymentValues* deployment = nullptr;
     // Where the settings panel exports the save to and imports it from; empty: nowhere.
-    std::filesystem::path saveExportFile;
+    std::filesystem::path saveExportFile{};
 };
 
 void InstallServices(const Services& services);

@@ -6,12 +6,10 @@
 
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template.h"
 #include "engine/assets/template_reader.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "platform/ad_network.h"
-#include "platform/deployment.h"
 #include "platform/services.h"
 
 namespace Spindrel::Managers {
@@ -37,8 +35,8 @@ std::string ResultName(BrindleRewardedAdResult status) {
 }
 
 std::optional<std::string> AppKey() {
-    std::optional<std::string> key =
-        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot()).Get("adAppKey");
+    const platform::DeploymentValues* deployment = platform::CurrentServices().deployment;
+    std::optional<std::string> key = deployment ? deployment->Get("adAppKey") : std::nullopt;
     if (key && key->empty()) return std::nullopt;
     return key;
 }

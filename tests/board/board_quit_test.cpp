@@ -14,14 +14,15 @@
 #include "board/gear_place.h"
 #include "board/outside_gear.h"
 #include "board/selection_manager.h"
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
-#include "engine/random.h"
 #include "engine/world.h"
-#include "game/game_boot.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
+#include "host/game_host.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/headless_runner.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
@@ -132,11 +133,9 @@ std::string StoreText(const platform::MemoryPrefsStore& prefs) {
 // wall clock stands still, so that a quit in one frame saves what a quit in the next does.
 class Launch {
 public:
-    Launch(platform::Services services, platform::MemoryPrefsStore& prefs) {
-        services.prefs = &prefs;
-        platform::InstallServices(services);
-        engine::Random::Seed(kSeed);
-        EXPECT_EQ(Spindrel::BootGame(world), "");
+    Launch(platform::Services services, platform::MemoryPrefsStore& prefs)
+        : host(WithPrefs(services, prefs), {.seed = kSeed}) {
+        EXPECT_EQ(host.Boot(), "");
         for (int frame = 0; world.activeScene().name() == "Splash"; ++frame) {
             if (frame == kMaxSplashFrames) {
                 ADD_FAILURE() << "the splash never ended";
@@ -146,10 +145,17 @@ public:
         }
         runner.Step(2);
     }
-    ~Launch() { platform::InstallServices({}); }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
+    host::GameHost host;
+    engine::World& world = host.world();
+    platform::HeadlessRunner& runner = host.runner();
+
+private:
+    static platform::Services WithPrefs(platform::Services services,
+                                        platform::MemoryPrefsStore& prefs) {
+        services.prefs = &prefs;
+        return services;
+    }
 };
 
 // A drag from one slot to another: the board before, the gears it moves and the board after.
@@ -186,6 +192,7 @@ protected:
         services.haptics = &haptics;
         services.review = &review;
         services.ads = &ads;
+        services.deployment = &deployment;
         remote.Set("splashWaitTime", 0.05);
     }
 
@@ -247,6 +254,8 @@ protected:
     platform::RecordingHaptics haptics;
     platform::RecordingReview review;
     platform::SimulatedAdNetwork ads;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
     platform::Services services;
 
 private:

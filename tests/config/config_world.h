@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/scene_builder.h"
+#include "engine/assets/template.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "host/installed_services.h"
+#include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
 #include "platform/memory_prefs_store.h"
-#include "platform/services.h"
 
 namespace ConfigTests {
 
@@ -38,17 +40,11 @@ protected:
     static constexpr uint64_t kSeed = 7;
 
     ConfigWorld() {
-        platform::Services services;
-        services.prefs = &prefs;
-        services.remote = &remote;
-        services.analytics = &analytics;
-        platform::InstallServices(services);
         engine::Random::Seed(kSeed);
         world.SetSceneBuilder([this](engine::World&, engine::Scene& scene) {
             return engine::BuildSceneFromJson(scene, sceneText, "test scene");
         });
     }
-    ~ConfigWorld() override { platform::InstallServices({}); }
 
     // Replaces the current scene by one of `objects`; an empty text or the load error.
     std::string LoadScene(nlohmann::json objects) {
@@ -64,6 +60,10 @@ protected:
     platform::MemoryPrefsStore prefs;
     platform::JsonRemoteConfig remote;
     platform::MemoryAnalytics analytics;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::InstalledServices installed{
+        {.prefs = &prefs, .remote = &remote, .analytics = &analytics, .deployment = &deployment}};
     engine::World world;
     std::string sceneText;
 };

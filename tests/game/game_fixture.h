@@ -5,17 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/template.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "game/game_boot.h"
+#include "host/game_host.h"
 #include "platform/ad_network.h"
 #include "platform/clocks.h"
+#include "platform/deployment.h"
 #include "platform/headless_runner.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
 #include "platform/memory_prefs_store.h"
 #include "platform/recording_services.h"
-#include "platform/services.h"
 
 namespace GameTests {
 
@@ -27,25 +28,12 @@ protected:
     static constexpr uint64_t kSeed = 12345;
     static constexpr double kMaxSplashSeconds = 30;
 
-    GameTest() {
-        platform::Services services;
-        services.prefs = &prefs;
-        services.remote = &remote;
-        services.analytics = &analytics;
-        services.clock = &clock;
-        services.haptics = &haptics;
-        services.review = &review;
-        services.ads = &ads;
-        platform::InstallServices(services);
-        engine::Random::Seed(kSeed);
-        runner.SetClock(&clock);
-    }
-    ~GameTest() override { platform::InstallServices({}); }
+    GameTest() { engine::Random::Seed(kSeed); }
 
     // Boots, waits out the splash, then steps the two frames in which the level manager and
     // the level root start. Fails the test if the game scene never comes.
     void StartGame() {
-        ASSERT_EQ(Spindrel::BootGame(world), "");
+        ASSERT_EQ(host.Boot(), "");
         for (double waited = 0; SceneName() == "Splash"; waited += runner.frameTime()) {
             ASSERT_LT(waited, kMaxSplashSeconds) << "the splash never ended";
             runner.Step();
@@ -63,8 +51,12 @@ protected:
     platform::RecordingHaptics haptics;
     platform::RecordingReview review;
     platform::SimulatedAdNetwork ads;
-    engine::World world;
-    platform::HeadlessRunner runner{world};
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::GameHost host{{&prefs, &remote, &analytics, &clock, &haptics, &review, &ads, &deployment},
+                        {.clock = &clock}};
+    engine::World& world = host.world();
+    platform::HeadlessRunner& runner = host.runner();
 };
 
 }  // namespace GameTests

@@ -217,6 +217,23 @@ TEST_F(ScoreManagerTest, EachMilestoneIsTrackedOnceWhenReached) {
     EXPECT_EQ(tracked, (std::vector<std::string>{tokens->at("10"), tokens->at("20")}));
 }
 
+// The tokens are the installed deployment's, not what a file beside the game says.
+TEST_F(ScoreManagerTest, MilestoneTokensComeFromTheInstalledDeployment) {
+    deployment = platform::Deployment(
+        nlohmann::json{{"attributionTokens", {{"10", "installed10"}, {"30", "installed30"}}}});
+    std::vector<int64_t> limits(40);
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        limits[i] = static_cast<int64_t>(i) * 10;
+    prefs.SetInt("tessalyLevel", 9);
+    LoadWithLimits(limits).ChangeMoneyValue(300);  // passes 10, 20 and 30
+
+    std::vector<std::string> tracked;
+    for (const platform::AnalyticsRecord& record : analytics.Records()) {
+        if (record.call == AnalyticsCall::Attribution) tracked.push_back(record.type);
+    }
+    EXPECT_EQ(tracked, (std::vector<std::string>{"installed10", "installed30"}));
+}
+
 TEST_F(ScoreManagerTest, AMergeIsCountedSavedAndReported) {
     prefs.SetInt("totalMerge", 4);
     prefs.SetInt("tessalyLevel", 3);

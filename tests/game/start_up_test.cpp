@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameTest, SplashWaitsTheRemoteTimeAndItsHolderSurvives) {
     remote.Set("splashWaitTime", 1.0);
-    ASSERT_EQ(Spindrel::BootGame(world), "");
+    ASSERT_EQ(host.Boot(), "");
     runner.StepSeconds(0.9);
     EXPECT_EQ(SceneName(), "Splash");
     runner.StepSeconds(0.2);
@@ -137,7 +137,7 @@ TEST_F(GameTest, EconomyManagerIsCreatedBeforeScoreManager) {
     const std::vector<std::string> order = {
         "EconomyManager", "ScoreManager", "GearBuyProbabilities",
         "UIManager",      "cPool",        "LevelManager"};
-    ASSERT_EQ(Spindrel::BootGame(world), "");
+    ASSERT_EQ(host.Boot(), "");
     for (const char* scene : {"GameSceneConveyor", "GameScenePiggy"}) {
         ASSERT_EQ(runner.LoadScene(scene), "");
         std::vector<std::string> roots;
@@ -163,7 +163,7 @@ TEST_F(GameTest, NewEconomyReachesScoreManagerThroughEconomyManager) {
 }
 
 TEST_F(GameTest, RepositoryReturnsTemplatesWithoutInstantiating) {
-    ASSERT_EQ(Spindrel::BootGame(world), "");
+    ASSERT_EQ(host.Boot(), "");
     const std::size_t roots = world.activeScene().rootCount();
     EXPECT_EQ(LevelHelperRepository::LevelHelperCount(), 2);
     const engine::Template* first = LevelHelperRepository::GetLevel(1);

@@ -5,14 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "host/installed_services.h"
 #include "platform/ad_network.h"
 #include "platform/deployment.h"
 #include "platform/memory_analytics.h"
-#include "platform/services.h"
 #include "services/ad_manager.h"
 #include "services/rewarded_flow.h"
 
@@ -47,14 +48,6 @@ struct Event {
 
 class RewardedFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::Services services;
-        services.analytics = &analytics;
-        services.ads = &network;
-        platform::InstallServices(services);
-    }
-    void TearDown() override { platform::InstallServices({}); }
-
     // An advert facade on a ready network with the given policy.
     void StartAds(AdPolicy policy) {
         network.SetPolicy(policy);
@@ -96,6 +89,10 @@ protected:
 
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::InstalledServices installed{
+        {.analytics = &analytics, .ads = &network, .deployment = &deployment}};
     engine::World world;
 };
 
@@ -187,6 +184,30 @@ TEST_F(RewardedFlowTest, UnknownResultsAreIgnored) {
     EXPECT_FALSE(Spindrel::ReportRewardedResult("save_nick_button",
                                                 static_cast<BrindleRewardedAdResult>(7)));
     EXPECT_TRUE(analytics.Records().empty());
+}
+
+// The key is the installed deployment's; with none installed, or an empty key, adverts are off.
+TEST_F(RewardedFlowTest, TheFacadeStartsWithTheKeyOfTheInstalledDeploymentOnly) {
+    struct Case {
+        std::optional<std::string> key;  // none: no deployment installed
+        std::string started;             // the key the network was started with; empty: none
+    };
+    const Case cases[] = {{"installed-key", "installed-key"}, {"", ""}, {std::nullopt, ""}};
+    engine::LogSink previous = engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.value_or("no deployment"));
+        platform::Deployment installedDeployment(c.key ? nlohmann::json{{"adAppKey", *c.key}}
+                                                       : nlohmann::json::object());
+        platform::SimulatedAdNetwork installedNetwork;
+        host::InstalledServices installing({.analytics = &analytics,
+                                            .ads = &installedNetwork,
+                                            .deployment = c.key ? &installedDeployment : nullptr});
+        AdManager* facade = CreateAdManager();
+        EXPECT_EQ(installedNetwork.AppKey(), c.started);
+        world.Destroy(facade->gameObject());
+        Steps(1);
+    }
+    engine::SetLogSink(std::move(previous));
 }
 
 TEST_F(RewardedFlowTest, TheFacadeStartsOnceWithTheDeploymentKeyAndOutlivesSceneLoads) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "host/installed_services.h"
 #include "platform/json_remote_config.h"
 #include "platform/memory_analytics.h"
-#include "platform/services.h"
 
 namespace ServiceTests {
 
@@ -12,15 +14,12 @@ namespace ServiceTests {
 class ServicesTest : public ::testing::Test {
 protected:
     void Install() {
-        platform::Services services;
-        services.analytics = &analytics;
-        services.remote = &remote;
-        platform::InstallServices(services);
+        installed.emplace(platform::Services{.remote = &remote, .analytics = &analytics});
     }
-    void TearDown() override { platform::InstallServices({}); }
 
     platform::MemoryAnalytics analytics;
     platform::JsonRemoteConfig remote;
+    std::optional<host::InstalledServices> installed;
 };
 
 }  // namespace ServiceTests

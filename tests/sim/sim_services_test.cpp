@@ -6,7 +6,7 @@
 
 #include "../platform/test_support.h"
 #include "platform/sqlite_prefs_store.h"
-#include "sim/sim_services.h"
+#include "sim/service_settings.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(SimServicesTest, ASaveInUseIsRefusedNamingIt) {
     options.language = "en";  // would be saved at once into a save that opened
     std::string error;
     platform::test::LogCapture log;
-    EXPECT_EQ(sim::MakeServices(options, nullptr, error), nullptr);
+    EXPECT_EQ(sim::MakeServices(sim::ServiceSettingsOf(options), nullptr, error), nullptr);
     EXPECT_EQ(error, "--save '" + save + "' is in use by another game window or simulator");
     EXPECT_EQ(SavedRows(save), 1);
 }

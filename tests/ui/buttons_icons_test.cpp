@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "host/installed_services.h"
 #include "platform/ad_network.h"
+#include "platform/deployment.h"
 #include "platform/memory_analytics.h"
-#include "platform/services.h"
 #include "services/ad_manager.h"
 #include "ui/buttons/duration_text.h"
 #include "ui/buttons/loading_reward.h"
@@ -25,15 +27,10 @@ namespace UI = Spindrel::UI;
 class SmallScene : public ::testing::Test {
 protected:
     SmallScene() {
-        platform::Services services;
-        services.analytics = &analytics;
-        services.ads = &network;
-        platform::InstallServices(services);
         network.SetPolicy(Policy(false));
         Create("AdManager")->AddComponent<Spindrel::Managers::AdManager>();
         Step(0.1);
     }
-    ~SmallScene() override { platform::InstallServices({}); }
 
     static platform::AdPolicy Policy(bool isFilled) {
         return {.initSeconds = 0, .loadSeconds = 0, .isFilled = isFilled};
@@ -64,6 +61,10 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
     platform::MemoryAnalytics analytics;
     platform::SimulatedAdNetwork network;
+    platform::Deployment deployment =
+        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
+    host::InstalledServices installed{
+        {.analytics = &analytics, .ads = &network, .deployment = &deployment}};
     engine::World world;
 };
 

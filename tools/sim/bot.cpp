@@ -1,6 +1,7 @@
 #include "sim/bot.h"
 
-#include "sim/game_link.h"
+#include "host/game_link.h"
+#include "sim/host_names.h"
 
 namespace sim {
 namespace {

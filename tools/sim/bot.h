@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "sim/ad_settings.h"
-#include "sim/game_snapshot.h"
-#include "sim/run.h"
-#include "sim/script.h"
-#include "sim/targets.h"
+#include "host/ad_settings.h"
+#include "host/game_snapshot.h"
+#include "host/run.h"
+#include "host/script.h"
+#include "host/targets.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "host/script.h"
 #include "sim/bot.h"
-#include "sim/script.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

@@ -5,8 +5,9 @@
 #include "config/saved_keys.h"
 #include "engine/ui/selectable.h"
 #include "game/level_helper.h"
+#include "host/targets.h"
 #include "services/ad_manager.h"
-#include "sim/targets.h"
+#include "sim/host_names.h"
 #include "ui/ui_manager.h"
 
 namespace sim {

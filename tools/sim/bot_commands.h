@@ -5,9 +5,10 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "host/script.h"
+#include "host/target.h"
 #include "sim/bot.h"
-#include "sim/script.h"
-#include "sim/target.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

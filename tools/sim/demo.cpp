@@ -2,7 +2,8 @@
 
 #include <cinttypes>
 
-#include "sim/game_link.h"
+#include "host/game_link.h"
+#include "sim/host_names.h"
 
 namespace sim {
 namespace {

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/game_snapshot.h"
+#include "host/run.h"
 #include "platform/services.h"
-#include "sim/game_snapshot.h"
-#include "sim/run.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/object.h"
-#include "sim/run.h"
+#include "host/run.h"
+#include "sim/host_names.h"
 
 namespace Spindrel {
 class LevelHelper;

@@ -9,19 +9,20 @@
 #include "config/save_export.h"
 #include "engine/log.h"
 #include "game/version.h"
+#include "host/files.h"
+#include "host/run.h"
+#include "host/script.h"
 #include "sim/bot.h"
 #include "sim/demo.h"
 #include "sim/exit_codes.h"
 #include "sim/fast_mode.h"
-#include "sim/files.h"
+#include "sim/host_names.h"
 #include "sim/options.h"
 #include "sim/outputs.h"
 #include "sim/progress.h"
 #include "sim/report.h"
-#include "sim/run.h"
 #include "sim/samples.h"
-#include "sim/script.h"
-#include "sim/sim_services.h"
+#include "sim/service_settings.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ int main(int argc, char** argv) {
     sim::Outputs outputs;
     if (!outputs.Open(*options, error)) return Fail(sim::kExitBadInput, error);
     sim::Narrator narrator(stdout);
-    std::unique_ptr<sim::SimServices> services =
-        sim::MakeServices(*options, options->isDemo ? &narrator : nullptr, error);
+    std::unique_ptr<sim::RunServices> services = sim::MakeServices(
+        sim::ServiceSettingsOf(*options), options->isDemo ? &narrator : nullptr, error);
     if (!services) return Fail(sim::kExitBadInput, error);
 
     // The run and whoever watches it.

@@ -1,10 +1,11 @@
 #include "sim/options.h"
+#include "sim/host_names.h"
 
 #include <algorithm>
 #include <set>
 #include <string_view>
 
-#include "sim/number_text.h"
+#include "host/number_text.h"
 
 namespace sim {
 namespace {

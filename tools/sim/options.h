@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/ad_settings.h"
+#include "host/ad_settings.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

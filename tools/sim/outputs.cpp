@@ -1,8 +1,9 @@
 #include "sim/outputs.h"
+#include "sim/host_names.h"
 
 #include <iostream>
 
-#include "sim/files.h"
+#include "host/files.h"
 
 namespace sim {
 

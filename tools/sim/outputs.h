@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include "host/output_file.h"
 #include "sim/options.h"
-#include "sim/output_file.h"
 #include "sim/report.h"
 #include "sim/samples.h"
 

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "sim/run.h"
+#include "host/run.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

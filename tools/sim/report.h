@@ -7,8 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs.h"
-#include "sim/game_snapshot.h"
-#include "sim/run.h"
+#include "host/game_snapshot.h"
+#include "host/run.h"
+#include "sim/host_names.h"
 
 namespace sim {
 

@@ -1,8 +1,9 @@
 #include "sim/samples.h"
+#include "sim/host_names.h"
 
 #include <charconv>
 
-#include "sim/game_snapshot.h"
+#include "host/game_snapshot.h"
 
 namespace sim {
 namespace {

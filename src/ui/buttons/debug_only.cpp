@@ -1,9 +1,8 @@
 #include "ui/buttons/debug_only.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template.h"
 #include "engine/game_object.h"
-#include "platform/deployment.h"
+#include "platform/services.h"
 
 namespace Spindrel::UI {
 
@@ -12,9 +11,8 @@ bool DebugOnly::IsDebugOn(const std::optional<std::string>& setting) {
 }
 
 void DebugOnly::Awake() {
-    const platform::Deployment deployment =
-        platform::Deployment::Load(engine::TemplateLibrary::AssetRoot());
-    gameObject().SetActive(IsDebugOn(deployment.Get("debug")));
+    const platform::DeploymentValues* deployment = platform::CurrentServices().deployment;
+    gameObject().SetActive(IsDebugOn(deployment ? deployment->Get("debug") : std::nullopt));
 }
 
 }  // namespace Spindrel::UI

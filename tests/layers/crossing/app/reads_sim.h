@@ -1,0 +1,6 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "host/run.h"
+#include "sim/report.h"

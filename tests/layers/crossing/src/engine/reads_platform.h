@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/world.h"
+#include "platform/services.h"

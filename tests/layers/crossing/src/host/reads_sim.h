@@ -1,0 +1,4 @@
+#pragma once
+
+#include "game/level_helper.h"
+#include "sim/bot.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/world.h"
+#include "game/level_helper.h"

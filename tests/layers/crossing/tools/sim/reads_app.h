@@ -1,0 +1,4 @@
+#pragma once
+
+#include "app/draw_list.h"
+#include "host/run.h"
