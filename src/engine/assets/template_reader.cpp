@@ -164,11 +164,15 @@ bool TemplateReader::Has(std::string_view key) const {
 }
 
 void TemplateReader::RequireKnownKeys(std::initializer_list<std::string_view> allowed) const {
+    RequireKnownKeys([&](std::string_view key) {
+        return std::find(allowed.begin(), allowed.end(), key) != allowed.end();
+    });
+}
+
+void TemplateReader::RequireKnownKeys(const std::function<bool(std::string_view)>& isKnown) const {
     if (!node_.is_object()) return;
     for (const auto& item : node_.items()) {
-        if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-            Fail(item.key(), "unknown key");
-        }
+        if (!isKnown(item.key())) Fail(item.key(), "unknown key");
     }
 }
 

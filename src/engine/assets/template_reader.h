@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     bool Has(std::string_view key) const;
     // Fails on the first key not in `allowed`, so that a misspelt key is not silently ignored.
     void RequireKnownKeys(std::initializer_list<std::string_view> allowed) const;
+    // The same, with the keys that `isKnown` accepts.
+    void RequireKnownKeys(const std::function<bool(std::string_view)>& isKnown) const;
     const nlohmann::json& Raw() const { return node_; }
     const std::string& Where() const { return where_; }
 
