@@ -18,6 +18,7 @@
 #include "services/rewarded_flow.h"
 #include "services/tessaly.h"
 #include "ui/buttons/loading_reward.h"
+#include "ui/money_format.h"
 
 namespace Spindrel {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 using Managers::ScoreManager;
 
 constexpr std::string_view kUnlockEvent = "area_unlocked";  // also the advert source
-constexpr std::string_view kFreeText = "免费";
 constexpr std::string_view kLevelTextStart = "等级 ";
 constexpr std::string_view kLevelTextEnd = "\n 解锁";
 
@@ -98,7 +98,7 @@ void LockedArea::AssignCostFromRemote() {
 }
 
 void LockedArea::ShowReward() {
-    if (engine::TextMesh* label = costText.Get()) label->text = kFreeText;
+    if (engine::TextMesh* label = costText.Get()) label->text = kFreePriceText;
     UI::LoadingReward* loading = icon ? icon->GetComponent<UI::LoadingReward>() : nullptr;
     if (loading) loading->SetEnabled(true);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "board/outside_gear.h"
 #include "config/ab_manager.h"
 #include "config/saved_keys.h"
@@ -118,8 +120,6 @@ const UpgradeCost kUpgradeCosts[] = {
     {&M::gearSpeedCost, &M::gearSpeedMoneyIcon, &ScoreManager::GetGearSpeedCost},
     {&M::offlineEarningCost, &M::offlineEarningMoneyIcon, &ScoreManager::GetOfflineEarningCost},
 };
-
-constexpr std::string_view kFreeUpgradeText = "免费";
 
 template <class T, std::size_t N>
 void ReadFields(const engine::TemplateReader& values, UIManager& ui,
@@ -337,7 +337,7 @@ void UIManager::UpdateIncrementals() {
             if (icon) icon->MoneyIcon();
             Write(label, WholeCostText(static_cast<double>(cost)));
         } else {
-            Write(label, std::string(kFreeUpgradeText));
+            Write(label, std::string(kFreePriceText));
             if (icon) icon->RewardIcon();
         }
     }
