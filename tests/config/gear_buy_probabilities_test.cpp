@@ -104,8 +104,8 @@ TEST_F(GearBuyProbabilitiesTest, AShortArrayFailsTheLoad) {
 
 // The values the game scene ships; the fixture stands in while a scene holds none.
 nlohmann::json ShippedValues(const std::string& scene) {
-    const nlohmann::json objects = engine::ResolveSceneObjects(
-        engine::SceneFileJson(scene), "assets/scenes/" + scene + ".json");
+    const nlohmann::json objects = engine::ResolveSceneObjects(engine::SceneFileJson(scene),
+                                                               "assets/scenes/" + scene + ".json");
     for (const nlohmann::json& object : objects) {
         for (const nlohmann::json& component : object.value("components", nlohmann::json())) {
             if (component.value("type", "") == "GearBuyProbabilities" &&
