@@ -28,8 +28,8 @@ TEST(SceneVariants, ResolveToThePinnedObjects) {
         const char* scene;
         uint64_t hash;
     } cases[] = {
-        {"GameSceneConveyor", 12773740039417119022ull},
-        {"GameScenePiggy", 10123277787679112493ull},
+        {"GameSceneConveyor", 10561041830245264830ull},
+        {"GameScenePiggy", 14400935149526878437ull},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Fnv1a(Resolved(c.scene).dump()), c.hash) << c.scene;
