@@ -8,6 +8,7 @@
 #include "config/ab_manager.h"
 #include "config/remote_price.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/rectangle_shape.h"
 #include "game/score_manager.h"
 #include "services/rewarded_flow.h"
@@ -30,19 +31,20 @@ LockedArea* ClosedArea(const engine::Handle<LockedArea>& handle) {
 }  // namespace
 
 void ExpandArea::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "cost", "costText", "notEnoughMoneyText",
-                             "lockedAreas", "rectangleShape", "unlockableColor", "defaultColor",
-                             "isReward", "unlockAreaParticle", "targetMultiplierParent"});
-    values.Read("cost", cost);
-    values.Read("costText", costText);
-    values.Read("notEnoughMoneyText", notEnoughMoneyText);
-    values.Read("lockedAreas", lockedAreas);
-    values.Read("rectangleShape", rectangleShape);
-    values.Read("unlockableColor", unlockableColor);
-    values.Read("defaultColor", defaultColor);
-    values.Read("isReward", isReward);
-    values.Read("unlockAreaParticle", unlockAreaParticle);
-    values.Read("targetMultiplierParent", targetMultiplierParent);
+    using F = engine::Fields<ExpandArea>;
+    static constexpr engine::Field<ExpandArea> kFields[] = {
+        F::Value<&ExpandArea::cost>("cost"),
+        F::Value<&ExpandArea::costText>("costText"),
+        F::Value<&ExpandArea::notEnoughMoneyText>("notEnoughMoneyText"),
+        F::Value<&ExpandArea::lockedAreas>("lockedAreas"),
+        F::Value<&ExpandArea::rectangleShape>("rectangleShape"),
+        F::Value<&ExpandArea::unlockableColor>("unlockableColor"),
+        F::Value<&ExpandArea::defaultColor>("defaultColor"),
+        F::Value<&ExpandArea::isReward>("isReward"),
+        F::Value<&ExpandArea::unlockAreaParticle>("unlockAreaParticle"),
+        F::Value<&ExpandArea::targetMultiplierParent>("targetMultiplierParent"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 // The extension's locked areas are hidden, so they cannot lock their slots on a first frame of

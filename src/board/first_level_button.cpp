@@ -1,7 +1,7 @@
 #include "board/first_level_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/read_enabled.h"
 #include "game/level_manager.h"
 #include "ui/buttons/press_listener.h"
@@ -9,8 +9,8 @@
 namespace Spindrel {
 
 void FirstLevelButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled"});
     engine::ReadEnabled(*this, values);
+    engine::RequireFieldKeys(values);
 }
 
 void FirstLevelButton::Awake() {

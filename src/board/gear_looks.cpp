@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 
 namespace Spindrel {
 namespace {
@@ -27,13 +27,17 @@ const Tier kTiers[] = {
 
 }  // namespace
 
-void GearLooks::ReadLooks(const engine::TemplateReader& values) {
-    values.Read("until10Mesh", until10Mesh);
-    values.Read("until20Mesh", until20Mesh);
-    values.Read("until30Mesh", until30Mesh);
-    engine::ReadMaterials(values, "levelMaterials", levelMaterials);
-    engine::ReadMaterials(values, "until20Materials", until20Materials);
-    engine::ReadMaterials(values, "until30Materials", until30Materials);
+std::span<const engine::Field<GearLooks>> GearLooks::LookFields() {
+    using F = engine::Fields<GearLooks>;
+    static constexpr engine::Field<GearLooks> kFields[] = {
+        F::Value<&GearLooks::until10Mesh>("until10Mesh"),
+        F::Value<&GearLooks::until20Mesh>("until20Mesh"),
+        F::Value<&GearLooks::until30Mesh>("until30Mesh"),
+        F::With<&GearLooks::levelMaterials, engine::ReadMaterials>("levelMaterials"),
+        F::With<&GearLooks::until20Materials, engine::ReadMaterials>("until20Materials"),
+        F::With<&GearLooks::until30Materials, engine::ReadMaterials>("until30Materials"),
+    };
+    return kFields;
 }
 
 std::optional<GearLook> GearLooks::LookOf(int level) const {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/assets/field.h"
 #include "engine/visual/material.h"
-
-namespace engine {
-class TemplateReader;
-}  // namespace engine
 
 namespace Spindrel {
 
@@ -31,8 +29,8 @@ struct GearLooks {
     std::vector<engine::Material> until20Materials;  // two per level 11 to 20
     std::vector<engine::Material> until30Materials;  // three per level 21 to 30
 
-    // Takes whichever of the six keys are present.
-    void ReadLooks(const engine::TemplateReader& values);
+    // The six template values of the looks.
+    static std::span<const engine::Field<GearLooks>> LookFields();
     // The look of `level`; none outside 1 to 30 or when its table is too short. Levels 21 to 30
     // hand their triple to the submeshes as third, first, second.
     std::optional<GearLook> LookOf(int level) const;

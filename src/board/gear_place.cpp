@@ -1,13 +1,16 @@
 #include "board/gear_place.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 
 namespace Spindrel {
 
 void GearPlace::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "gearParent"});
-    values.Read("gearParent", gearParent);
+    using F = engine::Fields<GearPlace>;
+    static constexpr engine::Field<GearPlace> kFields[] = {
+        F::Value<&GearPlace::gearParent>("gearParent"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 bool GearPlace::CheckIsEmpty() const {

@@ -1,14 +1,17 @@
 #include "board/gear_rotate_parent.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 
 namespace Spindrel {
 
 void GearRotateParent::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "isLocked", "isTutorialPlace"});
-    values.Read("isLocked", isLocked);
-    values.Read("isTutorialPlace", isTutorialPlace);
+    using F = engine::Fields<GearRotateParent>;
+    static constexpr engine::Field<GearRotateParent> kFields[] = {
+        F::Value<&GearRotateParent::isLocked>("isLocked"),
+        F::Value<&GearRotateParent::isTutorialPlace>("isTutorialPlace"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 }  // namespace Spindrel

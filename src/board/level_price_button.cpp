@@ -1,6 +1,6 @@
 #include "board/level_price_button.h"
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/visual/read_enabled.h"
@@ -15,13 +15,15 @@ constexpr float kShortageSeconds = 2;
 }  // namespace
 
 void LevelPriceButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "costText", "nextLevelText", "notEnoughMoney", "button"});
+    using F = engine::Fields<LevelPriceButton>;
+    static constexpr engine::Field<LevelPriceButton> kFields[] = {
+        F::Value<&LevelPriceButton::costText>("costText"),
+        F::Value<&LevelPriceButton::nextLevelText>("nextLevelText"),
+        F::Value<&LevelPriceButton::notEnoughMoney>("notEnoughMoney"),
+        F::Value<&LevelPriceButton::button>("button"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("costText", costText);
-    values.Read("nextLevelText", nextLevelText);
-    values.Read("notEnoughMoney", notEnoughMoney);
-    values.Read("button", button);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void LevelPriceButton::RecordAndShowPrice(int64_t price) {

@@ -8,6 +8,7 @@
 #include "board/main_gear.h"
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/fields.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/visual/rectangle_shape.h"
@@ -17,6 +18,7 @@
 #include "services/rewarded_flow.h"
 #include "services/tessaly.h"
 #include "ui/buttons/loading_reward.h"
+#include "ui/money_format.h"
 
 namespace Spindrel {
 namespace {
@@ -24,7 +26,6 @@ namespace {
 using Managers::ScoreManager;
 
 constexpr std::string_view kUnlockEvent = "area_unlocked";  // also the advert source
-constexpr std::string_view kFreeText = "免费";
 constexpr std::string_view kLevelTextStart = "等级 ";
 constexpr std::string_view kLevelTextEnd = "\n 解锁";
 
@@ -43,25 +44,25 @@ void WarnMissingEntry(std::string_view list, int32_t position, std::string_view 
 }  // namespace
 
 void LockedArea::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "cost", "index", "levelAreaIndex", "costText",
-                             "notEnoughMoneyText", "lockedGears", "rectangleShape",
-                             "unlockableColor", "defaultColor", "icon", "unlockAreaParticle",
-                             "isLevelLocked", "requiredLevel", "gearIcons", "lockedMainGear"});
-    values.Read("cost", cost);
-    values.Read("index", index);
-    values.Read("levelAreaIndex", levelAreaIndex);
-    values.Read("costText", costText);
-    values.Read("notEnoughMoneyText", notEnoughMoneyText);
-    values.Read("lockedGears", lockedGears);
-    values.Read("rectangleShape", rectangleShape);
-    values.Read("unlockableColor", unlockableColor);
-    values.Read("defaultColor", defaultColor);
-    values.Read("icon", icon);
-    values.Read("unlockAreaParticle", unlockAreaParticle);
-    values.Read("isLevelLocked", isLevelLocked);
-    values.Read("requiredLevel", requiredLevel);
-    values.Read("gearIcons", gearIcons);
-    values.Read("lockedMainGear", lockedMainGear);
+    using F = engine::Fields<LockedArea>;
+    static constexpr engine::Field<LockedArea> kFields[] = {
+        F::Value<&LockedArea::cost>("cost"),
+        F::Value<&LockedArea::index>("index"),
+        F::Value<&LockedArea::levelAreaIndex>("levelAreaIndex"),
+        F::Value<&LockedArea::costText>("costText"),
+        F::Value<&LockedArea::notEnoughMoneyText>("notEnoughMoneyText"),
+        F::Value<&LockedArea::lockedGears>("lockedGears"),
+        F::Value<&LockedArea::rectangleShape>("rectangleShape"),
+        F::Value<&LockedArea::unlockableColor>("unlockableColor"),
+        F::Value<&LockedArea::defaultColor>("defaultColor"),
+        F::Value<&LockedArea::icon>("icon"),
+        F::Value<&LockedArea::unlockAreaParticle>("unlockAreaParticle"),
+        F::Value<&LockedArea::isLevelLocked>("isLevelLocked"),
+        F::Value<&LockedArea::requiredLevel>("requiredLevel"),
+        F::Value<&LockedArea::gearIcons>("gearIcons"),
+        F::Value<&LockedArea::lockedMainGear>("lockedMainGear"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 // The level root may have replayed this area's saved opening earlier in the same frame; the
@@ -97,7 +98,7 @@ void LockedArea::AssignCostFromRemote() {
 }
 
 void LockedArea::ShowReward() {
-    if (engine::TextMesh* label = costText.Get()) label->text = kFreeText;
+    if (engine::TextMesh* label = costText.Get()) label->text = kFreePriceText;
     UI::LoadingReward* loading = icon ? icon->GetComponent<UI::LoadingReward>() : nullptr;
     if (loading) loading->SetEnabled(true);
 }

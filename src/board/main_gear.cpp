@@ -7,7 +7,7 @@
 #include "board/outside_gear.h"
 #include "coins/piggy_pipe.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -69,20 +69,21 @@ bool IsHapticType(int32_t type) {
 }  // namespace
 
 void MainGear::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "isInSecondLevel", "rotateSpeed", "hapticType",
-                             "pipeMainAnimator", "clickSound", "piggyPipe", "isLevel2Gear",
-                             "willNotSpawnCoin", "isLocked", "meshRenderer", "unlockedMaterial"});
-    values.Read("isInSecondLevel", isInSecondLevel);
-    values.Read("rotateSpeed", rotateSpeed);
-    values.Read("hapticType", hapticType);
-    values.Read("pipeMainAnimator", pipeMainAnimator);
-    values.Read("clickSound", clickSound);
-    values.Read("piggyPipe", piggyPipe);
-    values.Read("isLevel2Gear", isLevel2Gear);
-    values.Read("willNotSpawnCoin", willNotSpawnCoin);
-    values.Read("isLocked", isLocked);
-    values.Read("meshRenderer", meshRenderer);
-    engine::ReadMaterial(values, "unlockedMaterial", unlockedMaterial);
+    using F = engine::Fields<MainGear>;
+    static constexpr engine::Field<MainGear> kFields[] = {
+        F::Value<&MainGear::isInSecondLevel>("isInSecondLevel"),
+        F::Value<&MainGear::rotateSpeed>("rotateSpeed"),
+        F::Value<&MainGear::hapticType>("hapticType"),
+        F::Value<&MainGear::pipeMainAnimator>("pipeMainAnimator"),
+        F::Value<&MainGear::clickSound>("clickSound"),
+        F::Value<&MainGear::piggyPipe>("piggyPipe"),
+        F::Value<&MainGear::isLevel2Gear>("isLevel2Gear"),
+        F::Value<&MainGear::willNotSpawnCoin>("willNotSpawnCoin"),
+        F::Value<&MainGear::isLocked>("isLocked"),
+        F::Value<&MainGear::meshRenderer>("meshRenderer"),
+        F::With<&MainGear::unlockedMaterial, engine::ReadMaterial>("unlockedMaterial"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void MainGear::Start() {

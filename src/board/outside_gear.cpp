@@ -7,7 +7,7 @@
 
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "engine/visual/mesh_filter.h"
@@ -58,45 +58,28 @@ void SetPlayable(bool value) {
 }  // namespace
 
 void OutsideGear::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type",
-                             "enabled",
-                             "rotateTime",
-                             "moveTime",
-                             "isInGame",
-                             "isMerging",
-                             "level",
-                             "incomeSpriteOffset",
-                             "levelText",
-                             "meshRenderer",
-                             "myMeshFilter",
-                             "mergeParticle",
-                             "previewChild",
-                             "previewChildGreenMat",
-                             "previewChildRedMat",
-                             "previewChildDefaultMat",
-                             "gearParentLayer",
-                             "levelMaterials",
-                             "until20Materials",
-                             "until30Materials",
-                             "until10Mesh",
-                             "until20Mesh",
-                             "until30Mesh"});
-    values.Read("rotateTime", rotateTime);
-    values.Read("moveTime", moveTime);
-    values.Read("isInGame", isInGame);
-    values.Read("isMerging", isMerging);
-    values.Read("level", level);
-    values.Read("incomeSpriteOffset", incomeSpriteOffset);
-    values.Read("levelText", levelText);
-    values.Read("meshRenderer", meshRenderer);
-    values.Read("myMeshFilter", myMeshFilter);
-    values.Read("mergeParticle", mergeParticle);
-    values.Read("previewChild", previewChild);
-    engine::ReadMaterial(values, "previewChildGreenMat", previewChildGreenMat);
-    engine::ReadMaterial(values, "previewChildRedMat", previewChildRedMat);
-    engine::ReadMaterial(values, "previewChildDefaultMat", previewChildDefaultMat);
-    values.ReadLayerMask("gearParentLayer", gearParentLayer);
-    ReadLooks(values);
+    using F = engine::Fields<OutsideGear>;
+    static constexpr engine::Field<OutsideGear> kFields[] = {
+        F::Value<&OutsideGear::rotateTime>("rotateTime"),
+        F::Value<&OutsideGear::moveTime>("moveTime"),
+        F::Value<&OutsideGear::isInGame>("isInGame"),
+        F::Value<&OutsideGear::isMerging>("isMerging"),
+        F::Value<&OutsideGear::level>("level"),
+        F::Value<&OutsideGear::incomeSpriteOffset>("incomeSpriteOffset"),
+        F::Value<&OutsideGear::levelText>("levelText"),
+        F::Value<&OutsideGear::meshRenderer>("meshRenderer"),
+        F::Value<&OutsideGear::myMeshFilter>("myMeshFilter"),
+        F::Value<&OutsideGear::mergeParticle>("mergeParticle"),
+        F::Value<&OutsideGear::previewChild>("previewChild"),
+        F::With<&OutsideGear::previewChildGreenMat, engine::ReadMaterial>("previewChildGreenMat"),
+        F::With<&OutsideGear::previewChildRedMat, engine::ReadMaterial>("previewChildRedMat"),
+        F::With<&OutsideGear::previewChildDefaultMat, engine::ReadMaterial>(
+            "previewChildDefaultMat"),
+        F::LayerMask<&OutsideGear::gearParentLayer>("gearParentLayer"),
+    };
+    engine::RequireFieldKeys(values, kFields, LookFields());
+    engine::ReadFields(values, *this, kFields);
+    engine::ReadFields(values, *this, LookFields());
 }
 
 // The physics forgets a disabled gear's touches without telling it, and tells it afresh when

@@ -13,7 +13,7 @@
 #include "coins/multiplier_parent.h"
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/physics/layers.h"
@@ -98,12 +98,14 @@ bool CastPress(const engine::Ray& ray, uint32_t mask, engine::RaycastHit& hit) {
 }  // namespace
 
 void SelectionManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "gearLayer", "lockedAreaLayer", "multiplierRewardLayer", "expandArea"});
-    values.ReadLayerMask("gearLayer", gearLayer);
-    values.ReadLayerMask("lockedAreaLayer", lockedAreaLayer);
-    values.ReadLayerMask("multiplierRewardLayer", multiplierRewardLayer);
-    values.ReadLayerMask("expandArea", expandArea);
+    using F = engine::Fields<SelectionManager>;
+    static constexpr engine::Field<SelectionManager> kFields[] = {
+        F::LayerMask<&SelectionManager::gearLayer>("gearLayer"),
+        F::LayerMask<&SelectionManager::lockedAreaLayer>("lockedAreaLayer"),
+        F::LayerMask<&SelectionManager::multiplierRewardLayer>("multiplierRewardLayer"),
+        F::LayerMask<&SelectionManager::expandArea>("expandArea"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SelectionManager::Update() {

@@ -9,7 +9,7 @@
 #include "board/selection_manager.h"
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/visual/mesh_renderer.h"
@@ -56,14 +56,16 @@ void TakeOffBoard(OutsideGear& gear, ScoreManager& score) {
 }  // namespace
 
 void SellSpot::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "body", "look", "valueText", "caption", "availableMat", "idleMat"});
-    values.Read("body", body);
-    values.Read("look", look);
-    values.Read("valueText", valueText);
-    values.Read("caption", caption);
-    engine::ReadMaterial(values, "availableMat", availableMat);
-    engine::ReadMaterial(values, "idleMat", idleMat);
+    using F = engine::Fields<SellSpot>;
+    static constexpr engine::Field<SellSpot> kFields[] = {
+        F::Value<&SellSpot::body>("body"),
+        F::Value<&SellSpot::look>("look"),
+        F::Value<&SellSpot::valueText>("valueText"),
+        F::Value<&SellSpot::caption>("caption"),
+        F::With<&SellSpot::availableMat, engine::ReadMaterial>("availableMat"),
+        F::With<&SellSpot::idleMat, engine::ReadMaterial>("idleMat"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SellSpot::Start() {

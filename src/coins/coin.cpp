@@ -8,7 +8,7 @@
 #include "config/ab_manager.h"
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/path/path.h"
 #include "engine/path/path_follower.h"
@@ -52,15 +52,17 @@ std::string Coin::PoolName(int32_t kind, bool isOnPath) {
 }
 
 void Coin::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "rb", "moneyIndex", "isDisappearing", "myCollider",
-                             "myScale", "splineFollower", "changeParentTime"});
-    values.Read("rb", rb);
-    values.Read("moneyIndex", moneyIndex);
-    values.Read("isDisappearing", isDisappearing);
-    values.Read("myCollider", myCollider);
-    values.Read("myScale", myScale);
-    values.Read("splineFollower", splineFollower);
-    values.Read("changeParentTime", changeParentTime);
+    using F = engine::Fields<Coin>;
+    static constexpr engine::Field<Coin> kFields[] = {
+        F::Value<&Coin::rb>("rb"),
+        F::Value<&Coin::moneyIndex>("moneyIndex"),
+        F::Value<&Coin::isDisappearing>("isDisappearing"),
+        F::Value<&Coin::myCollider>("myCollider"),
+        F::Value<&Coin::myScale>("myScale"),
+        F::Value<&Coin::splineFollower>("splineFollower"),
+        F::Value<&Coin::changeParentTime>("changeParentTime"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void Coin::Awake() {

@@ -5,7 +5,7 @@
 
 #include "coins/piggy_parent.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -14,15 +14,17 @@
 namespace Spindrel {
 
 void Conveyor::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "moveSpeed", "virtualMoveSpeed", "offset",
-                             "meshRenderer", "movingObject", "movingObject2", "piggyParent"});
-    values.Read("moveSpeed", moveSpeed);
-    values.Read("virtualMoveSpeed", virtualMoveSpeed);
-    values.Read("offset", offset);
-    values.Read("meshRenderer", meshRenderer);
-    values.Read("movingObject", movingObject);
-    values.Read("movingObject2", movingObject2);
-    values.Read("piggyParent", piggyParent);
+    using F = engine::Fields<Conveyor>;
+    static constexpr engine::Field<Conveyor> kFields[] = {
+        F::Value<&Conveyor::moveSpeed>("moveSpeed"),
+        F::Value<&Conveyor::virtualMoveSpeed>("virtualMoveSpeed"),
+        F::Value<&Conveyor::offset>("offset"),
+        F::Value<&Conveyor::meshRenderer>("meshRenderer"),
+        F::Value<&Conveyor::movingObject>("movingObject"),
+        F::Value<&Conveyor::movingObject2>("movingObject2"),
+        F::Value<&Conveyor::piggyParent>("piggyParent"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void Conveyor::Awake() {

@@ -4,7 +4,7 @@
 
 #include "coins/coin.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/visual/animator.h"
@@ -13,8 +13,11 @@
 namespace Spindrel {
 
 void ConveyorDestroyArea::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "anim"});
-    values.Read("anim", anim);
+    using F = engine::Fields<ConveyorDestroyArea>;
+    static constexpr engine::Field<ConveyorDestroyArea> kFields[] = {
+        F::Value<&ConveyorDestroyArea::anim>("anim"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void ConveyorDestroyArea::Start() {

@@ -5,7 +5,7 @@
 #include "board/outside_gear.h"
 #include "coins/multiplier_parent.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/physics/collision.h"
 #include "engine/visual/animator.h"
@@ -26,10 +26,13 @@ void Restart(engine::Animator& animator) {
 }  // namespace
 
 void IncomeClicker::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "anim", "pipeAnim", "multiplierParentSc"});
-    values.Read("anim", anim);
-    values.Read("pipeAnim", pipeAnim);
-    values.Read("multiplierParentSc", multiplierParentSc);
+    using F = engine::Fields<IncomeClicker>;
+    static constexpr engine::Field<IncomeClicker> kFields[] = {
+        F::Value<&IncomeClicker::anim>("anim"),
+        F::Value<&IncomeClicker::pipeAnim>("pipeAnim"),
+        F::Value<&IncomeClicker::multiplierParentSc>("multiplierParentSc"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void IncomeClicker::Start() {

@@ -2,7 +2,7 @@
 
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
@@ -28,12 +28,14 @@ float SquaredDistance(engine::Color a, engine::Color b) {
 }  // namespace
 
 void IncomeSprite::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "moneyText", "incomeSpriteDisappearTime",
-                             "incomex2Color", "defaultColor"});
-    values.Read("moneyText", moneyText);
-    values.Read("incomeSpriteDisappearTime", incomeSpriteDisappearTime);
-    values.Read("incomex2Color", incomex2Color);
-    values.Read("defaultColor", defaultColor);
+    using F = engine::Fields<IncomeSprite>;
+    static constexpr engine::Field<IncomeSprite> kFields[] = {
+        F::Value<&IncomeSprite::moneyText>("moneyText"),
+        F::Value<&IncomeSprite::incomeSpriteDisappearTime>("incomeSpriteDisappearTime"),
+        F::Value<&IncomeSprite::incomex2Color>("incomex2Color"),
+        F::Value<&IncomeSprite::defaultColor>("defaultColor"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void IncomeSprite::ChangeTextAndStartDisappear(double income) {

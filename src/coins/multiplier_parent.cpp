@@ -8,7 +8,7 @@
 #include "board/gear_rotate_parent.h"
 #include "board/outside_gear.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/path/path.h"
 #include "engine/transform.h"
@@ -40,6 +40,15 @@ constexpr std::string_view kProbabilityKeys[MultiplierParent::kBrackets] = {
     "level7CoinProbabilities", "level8CoinProbabilities", "level9CoinProbabilities",
     "level10CoinProbabilities"};
 
+// The template row of coin probabilities of bracket `Row`.
+template <std::size_t Row>
+constexpr engine::Field<MultiplierParent> ProbabilityRowField() {
+    return {kProbabilityKeys[Row],
+            [](const engine::TemplateReader& values, std::string_view key, MultiplierParent& line) {
+                values.Read(key, line.levelCoinProbabilities[Row]);
+            }};
+}
+
 bool IsShown(const engine::Handle<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
@@ -66,75 +75,47 @@ void SetFirstMaterial(engine::MeshRenderer* renderer, const engine::Material& ma
 }  // namespace
 
 void MultiplierParent::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type",
-                             "enabled",
-                             "isInSecondLevel",
-                             "multiplierValue",
-                             "multiplierText",
-                             "boxMeshRenderer",
-                             "fullMaterial",
-                             "emptyMaterial",
-                             "pipeFullMaterial",
-                             "pipeEmptyMaterial",
-                             "fullParticle",
-                             "lockedIcon",
-                             "rewardedIcon",
-                             "pipe",
-                             "pipeSkinnedMeshRenderer",
-                             "pipeLastPosition",
-                             "pipeLastScale",
-                             "coins",
-                             "coinInstantiatePoint",
-                             "coinChangeValues",
-                             "isNotLock",
-                             "gearParents",
-                             "splineComputer",
-                             "splineComputer2",
-                             "lv2Pipe",
-                             "lv2Pipe2",
-                             "isLv2MidParent",
-                             "splineStartPos",
-                             "isLv2Main",
-                             "level1CoinProbabilities",
-                             "level2CoinProbabilities",
-                             "level3CoinProbabilities",
-                             "level4CoinProbabilities",
-                             "level5CoinProbabilities",
-                             "level6CoinProbabilities",
-                             "level7CoinProbabilities",
-                             "level8CoinProbabilities",
-                             "level9CoinProbabilities",
-                             "level10CoinProbabilities"});
-    values.Read("isInSecondLevel", isInSecondLevel);
-    values.Read("multiplierValue", multiplierValue);
-    values.Read("multiplierText", multiplierText);
-    values.Read("boxMeshRenderer", boxMeshRenderer);
-    engine::ReadMaterial(values, "fullMaterial", fullMaterial);
-    engine::ReadMaterial(values, "emptyMaterial", emptyMaterial);
-    engine::ReadMaterial(values, "pipeFullMaterial", pipeFullMaterial);
-    engine::ReadMaterial(values, "pipeEmptyMaterial", pipeEmptyMaterial);
-    values.Read("fullParticle", fullParticle);
-    values.Read("lockedIcon", lockedIcon);
-    values.Read("rewardedIcon", rewardedIcon);
-    values.Read("pipe", pipe);
-    values.Read("pipeSkinnedMeshRenderer", pipeSkinnedMeshRenderer);
-    values.Read("pipeLastPosition", pipeLastPosition);
-    values.Read("pipeLastScale", pipeLastScale);
-    values.Read("coins", coins);
-    values.Read("coinInstantiatePoint", coinInstantiatePoint);
-    values.Read("coinChangeValues", coinChangeValues);
-    values.Read("isNotLock", isNotLock);
-    values.Read("gearParents", gearParents);
-    values.Read("splineComputer", splineComputer);
-    values.Read("splineComputer2", splineComputer2);
-    values.Read("lv2Pipe", lv2Pipe);
-    values.Read("lv2Pipe2", lv2Pipe2);
-    values.Read("isLv2MidParent", isLv2MidParent);
-    values.Read("splineStartPos", splineStartPos);
-    values.Read("isLv2Main", isLv2Main);
-    for (std::size_t row = 0; row < kBrackets; ++row) {
-        values.Read(kProbabilityKeys[row], levelCoinProbabilities[row]);
-    }
+    using F = engine::Fields<MultiplierParent>;
+    static constexpr engine::Field<MultiplierParent> kFields[] = {
+        F::Value<&MultiplierParent::isInSecondLevel>("isInSecondLevel"),
+        F::Value<&MultiplierParent::multiplierValue>("multiplierValue"),
+        F::Value<&MultiplierParent::multiplierText>("multiplierText"),
+        F::Value<&MultiplierParent::boxMeshRenderer>("boxMeshRenderer"),
+        F::With<&MultiplierParent::fullMaterial, engine::ReadMaterial>("fullMaterial"),
+        F::With<&MultiplierParent::emptyMaterial, engine::ReadMaterial>("emptyMaterial"),
+        F::With<&MultiplierParent::pipeFullMaterial, engine::ReadMaterial>("pipeFullMaterial"),
+        F::With<&MultiplierParent::pipeEmptyMaterial, engine::ReadMaterial>("pipeEmptyMaterial"),
+        F::Value<&MultiplierParent::fullParticle>("fullParticle"),
+        F::Value<&MultiplierParent::lockedIcon>("lockedIcon"),
+        F::Value<&MultiplierParent::rewardedIcon>("rewardedIcon"),
+        F::Value<&MultiplierParent::pipe>("pipe"),
+        F::Value<&MultiplierParent::pipeSkinnedMeshRenderer>("pipeSkinnedMeshRenderer"),
+        F::Value<&MultiplierParent::pipeLastPosition>("pipeLastPosition"),
+        F::Value<&MultiplierParent::pipeLastScale>("pipeLastScale"),
+        F::Value<&MultiplierParent::coins>("coins"),
+        F::Value<&MultiplierParent::coinInstantiatePoint>("coinInstantiatePoint"),
+        F::Value<&MultiplierParent::coinChangeValues>("coinChangeValues"),
+        F::Value<&MultiplierParent::isNotLock>("isNotLock"),
+        F::Value<&MultiplierParent::gearParents>("gearParents"),
+        F::Value<&MultiplierParent::splineComputer>("splineComputer"),
+        F::Value<&MultiplierParent::splineComputer2>("splineComputer2"),
+        F::Value<&MultiplierParent::lv2Pipe>("lv2Pipe"),
+        F::Value<&MultiplierParent::lv2Pipe2>("lv2Pipe2"),
+        F::Value<&MultiplierParent::isLv2MidParent>("isLv2MidParent"),
+        F::Value<&MultiplierParent::splineStartPos>("splineStartPos"),
+        F::Value<&MultiplierParent::isLv2Main>("isLv2Main"),
+        ProbabilityRowField<0>(),
+        ProbabilityRowField<1>(),
+        ProbabilityRowField<2>(),
+        ProbabilityRowField<3>(),
+        ProbabilityRowField<4>(),
+        ProbabilityRowField<5>(),
+        ProbabilityRowField<6>(),
+        ProbabilityRowField<7>(),
+        ProbabilityRowField<8>(),
+        ProbabilityRowField<9>(),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 // The level root may replay a saved unlock before this line's first frame, and the places of

@@ -7,19 +7,21 @@
 #include "coins/piggy_parent.h"
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
 namespace Spindrel {
 
 void Piggy::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "piggyParent", "maxVolume", "moneyParent", "movingObjects"});
-    values.Read("piggyParent", piggyParent);
-    values.Read("maxVolume", maxVolume);
-    values.Read("moneyParent", moneyParent);
-    values.Read("movingObjects", movingObjects);
+    using F = engine::Fields<Piggy>;
+    static constexpr engine::Field<Piggy> kFields[] = {
+        F::Value<&Piggy::piggyParent>("piggyParent"),
+        F::Value<&Piggy::maxVolume>("maxVolume"),
+        F::Value<&Piggy::moneyParent>("moneyParent"),
+        F::Value<&Piggy::movingObjects>("movingObjects"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void Piggy::Start() {

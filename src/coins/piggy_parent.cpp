@@ -2,7 +2,7 @@
 
 #include "coins/piggy.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/sound_effects.h"
@@ -18,13 +18,15 @@ engine::Vec3 LocalPositionOf(const engine::Handle<engine::GameObject>& marker) {
 }  // namespace
 
 void PiggyParent::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "piggy1", "piggy2", "piggyStartPosition",
-                             "piggyStandPosition", "piggyGoPosition"});
-    values.Read("piggy1", piggy1);
-    values.Read("piggy2", piggy2);
-    values.Read("piggyStartPosition", piggyStartPosition);
-    values.Read("piggyStandPosition", piggyStandPosition);
-    values.Read("piggyGoPosition", piggyGoPosition);
+    using F = engine::Fields<PiggyParent>;
+    static constexpr engine::Field<PiggyParent> kFields[] = {
+        F::Value<&PiggyParent::piggy1>("piggy1"),
+        F::Value<&PiggyParent::piggy2>("piggy2"),
+        F::Value<&PiggyParent::piggyStartPosition>("piggyStartPosition"),
+        F::Value<&PiggyParent::piggyStandPosition>("piggyStandPosition"),
+        F::Value<&PiggyParent::piggyGoPosition>("piggyGoPosition"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 // A drive still running from an earlier call is dropped, so that each bank follows one drive

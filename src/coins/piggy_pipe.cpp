@@ -5,16 +5,19 @@
 #include "coins/coin.h"
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 
 namespace Spindrel {
 
 void PiggyPipe::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "coins", "coinInstantiatePoint", "coinsGO"});
-    values.Read("coins", coins);
-    values.Read("coinInstantiatePoint", coinInstantiatePoint);
-    values.Read("coinsGO", coinsGO);
+    using F = engine::Fields<PiggyPipe>;
+    static constexpr engine::Field<PiggyPipe> kFields[] = {
+        F::Value<&PiggyPipe::coins>("coins"),
+        F::Value<&PiggyPipe::coinInstantiatePoint>("coinInstantiatePoint"),
+        F::Value<&PiggyPipe::coinsGO>("coinsGO"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void PiggyPipe::OnAnimationEvent(std::string_view function) {

@@ -6,7 +6,7 @@
 #include "coins/coin.h"
 #include "coins/multiplier_parent.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -22,11 +22,13 @@ constexpr std::string_view kThrowEvent = "InstantiateCoin";
 }  // namespace
 
 void Pipe::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "isSecondLvl", "instantiatePoint", "forceDirection"});
-    values.Read("isSecondLvl", isSecondLvl);
-    values.Read("instantiatePoint", instantiatePoint);
-    values.Read("forceDirection", forceDirection);
+    using F = engine::Fields<Pipe>;
+    static constexpr engine::Field<Pipe> kFields[] = {
+        F::Value<&Pipe::isSecondLvl>("isSecondLvl"),
+        F::Value<&Pipe::instantiatePoint>("instantiatePoint"),
+        F::Value<&Pipe::forceDirection>("forceDirection"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void Pipe::Awake() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "config/number_text.h"
 #include "config/remote_price.h"
 #include "core/make_singleton.h"

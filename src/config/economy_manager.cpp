@@ -3,7 +3,7 @@
 #include "config/ab_manager.h"
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 
 namespace Spindrel::Managers {
 namespace {
@@ -15,18 +15,18 @@ constexpr int kGearLevels = 31;
 }  // namespace
 
 void EconomyManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "gearCostStartValue", "gearCostMultiplierPerLevel",
-                             "gearIncomesPerLevel", "incomeCostDifference",
-                             "gearSpeedUpgradeCostDifference", "incomeMultiplierPerLevel",
-                             "gearSpeedIncreasePerLevel", "offlineEarningIncreasePerLevel"});
-    values.Read("gearCostStartValue", gearCostStartValue);
-    values.Read("gearCostMultiplierPerLevel", gearCostMultiplierPerLevel);
-    values.Read("gearIncomesPerLevel", gearIncomesPerLevel);
-    values.Read("incomeCostDifference", incomeCostDifference);
-    values.Read("gearSpeedUpgradeCostDifference", gearSpeedUpgradeCostDifference);
-    values.Read("incomeMultiplierPerLevel", incomeMultiplierPerLevel);
-    values.Read("gearSpeedIncreasePerLevel", gearSpeedIncreasePerLevel);
-    values.Read("offlineEarningIncreasePerLevel", offlineEarningIncreasePerLevel);
+    using F = engine::Fields<EconomyManager>;
+    static constexpr engine::Field<EconomyManager> kFields[] = {
+        F::Value<&EconomyManager::gearCostStartValue>("gearCostStartValue"),
+        F::Value<&EconomyManager::gearCostMultiplierPerLevel>("gearCostMultiplierPerLevel"),
+        F::Value<&EconomyManager::gearIncomesPerLevel>("gearIncomesPerLevel"),
+        F::Value<&EconomyManager::incomeCostDifference>("incomeCostDifference"),
+        F::Value<&EconomyManager::gearSpeedUpgradeCostDifference>("gearSpeedUpgradeCostDifference"),
+        F::Value<&EconomyManager::incomeMultiplierPerLevel>("incomeMultiplierPerLevel"),
+        F::Value<&EconomyManager::gearSpeedIncreasePerLevel>("gearSpeedIncreasePerLevel"),
+        F::Value<&EconomyManager::offlineEarningIncreasePerLevel>("offlineEarningIncreasePerLevel"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void EconomyManager::Awake() {

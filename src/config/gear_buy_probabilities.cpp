@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_reader.h"

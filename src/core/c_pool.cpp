@@ -4,6 +4,7 @@
 
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/fields.h"
 #include "engine/assets/template.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -16,21 +17,29 @@ uint64_t ObjectKey(const engine::GameObject& obj) {
     return (static_cast<uint64_t>(obj.Slot()) << 32) | obj.Generation();
 }
 
+// An override's list replaces the template's.
+void ReadPools(const engine::TemplateReader& values, std::string_view key, cPool& owner) {
+    using F = engine::Fields<Pool>;
+    static constexpr engine::Field<Pool> kPoolFields[] = {
+        F::Value<&Pool::tag>("tag"),
+        F::Value<&Pool::templateObject>("templateObject"),
+        F::Value<&Pool::size>("size"),
+        F::Value<&Pool::returnTime>("returnTime"),
+    };
+    if (!values.Has(key)) return;
+    owner.pools.clear();
+    for (const engine::TemplateReader& item : values.Items(key)) {
+        Pool pool;
+        engine::LoadRecordFields(item, pool, kPoolFields);
+        owner.pools.push_back(std::move(pool));
+    }
+}
+
 }  // namespace
 
 void cPool::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "pools"});
-    if (!values.Has("pools")) return;
-    pools.clear();  // an override's list replaces the template's
-    for (const engine::TemplateReader& item : values.Items("pools")) {
-        item.RequireKnownKeys({"tag", "templateObject", "size", "returnTime"});
-        Pool pool;
-        item.Read("tag", pool.tag);
-        item.Read("templateObject", pool.templateObject);
-        item.Read("size", pool.size);
-        item.Read("returnTime", pool.returnTime);
-        pools.push_back(std::move(pool));
-    }
+    static constexpr engine::Field<cPool> kFields[] = {{"pools", &ReadPools}};
+    engine::LoadFields(values, *this, kFields);
 }
 
 void cPool::Awake() {

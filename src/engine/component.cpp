@@ -32,8 +32,4 @@ void Component::StopCoroutine(RoutineHandle handle) {
     if (World* world = World::Current()) world->routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() {
-    if (World* world = World::Current()) world->routines().StopAllOf(*this);
-}
-
 }  // namespace engine

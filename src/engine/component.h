@@ -49,7 +49,6 @@ public:
     // or destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
 
     template <class T>
     T* GetComponent() const;

@@ -16,31 +16,6 @@ Quat Quat::Euler(Vec3 d) {
            AngleAxis(d.z, Vec3::Forward());
 }
 
-Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
-    Vec3 f = forward.Normalized();
-    if (f.SqrLength() < 1e-12f) return Identity();
-    Vec3 r = Cross(up, f).Normalized();
-    if (r.SqrLength() < 1e-12f) r = Cross(Vec3::Forward(), f).Normalized();
-    Vec3 u = Cross(f, r);
-    // Rotation matrix with columns r, u, f to quaternion.
-    float trace = r.x + u.y + f.z;
-    Quat q;
-    if (trace > 0) {
-        float s = std::sqrt(trace + 1.0f) * 2;
-        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
-    } else if (r.x > u.y && r.x > f.z) {
-        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
-        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
-    } else if (u.y > f.z) {
-        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
-        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
-    } else {
-        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
-        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
-    }
-    return q.Normalized();
-}
-
 static float WrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;

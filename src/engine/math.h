@@ -91,8 +91,6 @@ struct Quat {
     static Quat AngleAxis(float degrees, Vec3 axis);
     static Quat Euler(Vec3 degrees);
     static Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
-    // Rotation whose forward (+z) looks along `forward` with `up` kept as near as possible.
-    static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
 
     Vec3 EulerAngles() const;  // degrees in [0, 360)
     Quat Inverse() const { return {-x, -y, -z, w}; }

@@ -45,10 +45,6 @@ const RoutineScheduler::Slot* RoutineScheduler::Find(RoutineHandle handle) const
     return const_cast<RoutineScheduler*>(this)->Find(handle);
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return Find(handle) != nullptr;
-}
-
 RoutineHandle RoutineScheduler::Take(Component& owner, CoHandle coroutine) {
     uint32_t index;
     if (freeSlots_.empty()) {

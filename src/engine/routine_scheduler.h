@@ -24,7 +24,6 @@ public:
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAllOf(const Component& owner);
-    bool IsRunning(RoutineHandle handle) const;
     std::size_t LiveCount() const { return liveCount_; }
 
     // The frame being run and its clocks; waits set during a frame resume in a later one

@@ -30,7 +30,6 @@ public:
     Quat rotation() const;
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
-    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     Vec3 localEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
     Vec3 lossyScale() const;
@@ -42,7 +41,6 @@ public:
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
 
     // Rotates by Euler degrees about the object's own axes or the world's.
     void Rotate(Vec3 degrees, Space space = Space::Self);
@@ -54,7 +52,6 @@ public:
     Transform* GetChild(std::size_t index) const;
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // Descendant by a path of child names separated by '/', or null.
     Transform* Find(std::string_view path) const;

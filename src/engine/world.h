@@ -84,7 +84,6 @@ public:
     void Quit();
     bool isPaused() const { return isPaused_; }
     bool isQuitRequested() const { return isQuitRequested_; }
-    void RequestQuit() { isQuitRequested_ = true; }
 
     TimeState& time() { return time_; }
     InputState& input() { return input_; }

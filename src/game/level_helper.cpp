@@ -9,6 +9,7 @@
 #include "config/remote_price.h"
 #include "core/c_pool.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/fields.h"
 #include "engine/transform.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
@@ -58,68 +59,40 @@ void OpenSaved(const std::vector<int>& flags, const std::vector<engine::Handle<I
 }  // namespace
 
 void LevelHelper::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type",
-                             "enabled",
-                             "levelIndex",
-                             "gearPrefab",
-                             "mainGearPrefab",
-                             "gearParents",
-                             "gearParentsLevel2StartPoints",
-                             "gearCostStartValue",
-                             "gearCostMultiplierPerLevel",
-                             "currentIndex",
-                             "gearPlaceParents",
-                             "gearPlaceParentsLv2",
-                             "multiplierParents",
-                             "lockedAreas",
-                             "expandAreas",
-                             "gearIncomesPerLevel",
-                             "incomeCosts",
-                             "incomeCostDifference",
-                             "gearSpeedUpgradeCosts",
-                             "gearSpeedUpgradeCostDifference",
-                             "offlineEarningCosts",
-                             "nextLevelCost",
-                             "level1",
-                             "level2",
-                             "mainGear",
-                             "mainGears",
-                             "finger",
-                             "timerParent",
-                             "x2IncomeTimerParent",
-                             "x2IncomeTimerText",
-                             "x2IncomeTimerFiller",
-                             "piggyPipe"});
-    values.Read("levelIndex", levelIndex);
-    values.Read("gearPrefab", gearPrefab);
-    values.Read("mainGearPrefab", mainGearPrefab);
-    values.Read("gearParents", gearParents);
-    values.Read("gearParentsLevel2StartPoints", gearParentsLevel2StartPoints);
-    values.Read("gearCostStartValue", gearCostStartValue);
-    values.Read("gearCostMultiplierPerLevel", gearCostMultiplierPerLevel);
-    values.Read("currentIndex", currentIndex);
-    values.Read("gearPlaceParents", gearPlaceParents);
-    values.Read("gearPlaceParentsLv2", gearPlaceParentsLv2);
-    values.Read("multiplierParents", multiplierParents);
-    values.Read("lockedAreas", lockedAreas);
-    values.Read("expandAreas", expandAreas);
-    values.Read("gearIncomesPerLevel", gearIncomesPerLevel);
-    values.Read("incomeCosts", incomeCosts);
-    values.Read("incomeCostDifference", incomeCostDifference);
-    values.Read("gearSpeedUpgradeCosts", gearSpeedUpgradeCosts);
-    values.Read("gearSpeedUpgradeCostDifference", gearSpeedUpgradeCostDifference);
-    values.Read("offlineEarningCosts", offlineEarningCosts);
-    values.Read("nextLevelCost", nextLevelCost);
-    values.Read("level1", level1);
-    values.Read("level2", level2);
-    values.Read("mainGear", mainGear);
-    values.Read("mainGears", mainGears);
-    values.Read("finger", finger);
-    values.Read("timerParent", timerParent);
-    values.Read("x2IncomeTimerParent", x2IncomeTimerParent);
-    values.Read("x2IncomeTimerText", x2IncomeTimerText);
-    values.Read("x2IncomeTimerFiller", x2IncomeTimerFiller);
-    values.Read("piggyPipe", piggyPipe);
+    using F = engine::Fields<LevelHelper>;
+    static constexpr engine::Field<LevelHelper> kFields[] = {
+        F::Value<&LevelHelper::levelIndex>("levelIndex"),
+        F::Value<&LevelHelper::gearPrefab>("gearPrefab"),
+        F::Value<&LevelHelper::mainGearPrefab>("mainGearPrefab"),
+        F::Value<&LevelHelper::gearParents>("gearParents"),
+        F::Value<&LevelHelper::gearParentsLevel2StartPoints>("gearParentsLevel2StartPoints"),
+        F::Value<&LevelHelper::gearCostStartValue>("gearCostStartValue"),
+        F::Value<&LevelHelper::gearCostMultiplierPerLevel>("gearCostMultiplierPerLevel"),
+        F::Value<&LevelHelper::currentIndex>("currentIndex"),
+        F::Value<&LevelHelper::gearPlaceParents>("gearPlaceParents"),
+        F::Value<&LevelHelper::gearPlaceParentsLv2>("gearPlaceParentsLv2"),
+        F::Value<&LevelHelper::multiplierParents>("multiplierParents"),
+        F::Value<&LevelHelper::lockedAreas>("lockedAreas"),
+        F::Value<&LevelHelper::expandAreas>("expandAreas"),
+        F::Value<&LevelHelper::gearIncomesPerLevel>("gearIncomesPerLevel"),
+        F::Value<&LevelHelper::incomeCosts>("incomeCosts"),
+        F::Value<&LevelHelper::incomeCostDifference>("incomeCostDifference"),
+        F::Value<&LevelHelper::gearSpeedUpgradeCosts>("gearSpeedUpgradeCosts"),
+        F::Value<&LevelHelper::gearSpeedUpgradeCostDifference>("gearSpeedUpgradeCostDifference"),
+        F::Value<&LevelHelper::offlineEarningCosts>("offlineEarningCosts"),
+        F::Value<&LevelHelper::nextLevelCost>("nextLevelCost"),
+        F::Value<&LevelHelper::level1>("level1"),
+        F::Value<&LevelHelper::level2>("level2"),
+        F::Value<&LevelHelper::mainGear>("mainGear"),
+        F::Value<&LevelHelper::mainGears>("mainGears"),
+        F::Value<&LevelHelper::finger>("finger"),
+        F::Value<&LevelHelper::timerParent>("timerParent"),
+        F::Value<&LevelHelper::x2IncomeTimerParent>("x2IncomeTimerParent"),
+        F::Value<&LevelHelper::x2IncomeTimerText>("x2IncomeTimerText"),
+        F::Value<&LevelHelper::x2IncomeTimerFiller>("x2IncomeTimerFiller"),
+        F::Value<&LevelHelper::piggyPipe>("piggyPipe"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void LevelHelper::Start() {

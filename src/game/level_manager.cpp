@@ -3,8 +3,8 @@
 #include "config/ab_manager.h"
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/fields.h"
 #include "engine/assets/template.h"
-#include "engine/assets/template_reader.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -45,14 +45,16 @@ void RefreshBoostedIncome() {
 }  // namespace
 
 void LevelManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "speedMultiplier", "pressAgainTime", "level1CamPos",
-                             "level2CamPos", "level1CamRot", "level2CamRot"});
-    values.Read("speedMultiplier", speedMultiplier);
-    values.Read("pressAgainTime", pressAgainTime);
-    values.Read("level1CamPos", level1CamPos);
-    values.Read("level2CamPos", level2CamPos);
-    values.Read("level1CamRot", level1CamRot);
-    values.Read("level2CamRot", level2CamRot);
+    using F = engine::Fields<LevelManager>;
+    static constexpr engine::Field<LevelManager> kFields[] = {
+        F::Value<&LevelManager::speedMultiplier>("speedMultiplier"),
+        F::Value<&LevelManager::pressAgainTime>("pressAgainTime"),
+        F::Value<&LevelManager::level1CamPos>("level1CamPos"),
+        F::Value<&LevelManager::level2CamPos>("level2CamPos"),
+        F::Value<&LevelManager::level1CamRot>("level1CamRot"),
+        F::Value<&LevelManager::level2CamRot>("level2CamRot"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 // The engine runs at the frame rate its driver steps and tracks one pointer only, so there is

@@ -1,7 +1,7 @@
 #include "game/offline_earning_get_only_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/ui/button.h"
 #include "game/offline_earning_pop_up.h"
 #include "ui/money_format.h"
@@ -9,9 +9,12 @@
 namespace Spindrel {
 
 void OfflineEarningGetOnlyButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "earningsAmountText", "offlineEarningPopUp"});
-    values.Read("earningsAmountText", earningsAmountText);
-    values.Read("offlineEarningPopUp", offlineEarningPopUp);
+    using F = engine::Fields<OfflineEarningGetOnlyButton>;
+    static constexpr engine::Field<OfflineEarningGetOnlyButton> kFields[] = {
+        F::Value<&OfflineEarningGetOnlyButton::earningsAmountText>("earningsAmountText"),
+        F::Value<&OfflineEarningGetOnlyButton::offlineEarningPopUp>("offlineEarningPopUp"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void OfflineEarningGetOnlyButton::Awake() {

@@ -5,7 +5,7 @@
 
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/ui/button.h"
 #include "game/date_master.h"
 #include "game/level_helper.h"
@@ -37,10 +37,13 @@ int64_t BestGearIncome(const ScoreManager& score) {
 }  // namespace
 
 void OfflineEarningPopUp::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "earningsAmountText", "offlineEarningGetOnlyButtonSc"});
-    values.Read("earningsAmountText", earningsAmountText);
-    values.Read("offlineEarningGetOnlyButtonSc", offlineEarningGetOnlyButtonSc);
+    using F = engine::Fields<OfflineEarningPopUp>;
+    static constexpr engine::Field<OfflineEarningPopUp> kFields[] = {
+        F::Value<&OfflineEarningPopUp::earningsAmountText>("earningsAmountText"),
+        F::Value<&OfflineEarningPopUp::offlineEarningGetOnlyButtonSc>(
+            "offlineEarningGetOnlyButtonSc"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void OfflineEarningPopUp::Awake() {

@@ -11,7 +11,8 @@
 #include "config/saved_keys.h"
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
+#include "engine/assets/template.h"
 #include "engine/prefs.h"
 #include "game/level_manager.h"
 #include "platform/services.h"
@@ -90,6 +91,18 @@ void SaveMoney(std::string_view key, double amount) {
     PlayerPrefs::SetString(key, MoneyText(amount));
 }
 
+// Sizes each saved list to its length under "arrayLengths" (zeros until the save is read).
+void ReadArrayLengths(const engine::TemplateReader& values, std::string_view key,
+                      ScoreManager& score) {
+    const engine::TemplateReader lengths = values.Child(key);
+    for (const SavedFamily& family : kSavedFamilies) {
+        int length = static_cast<int>((score.*family.field).size());
+        lengths.Read(family.name, length);
+        if (length < 0) lengths.Fail(family.name, "must not be negative");
+        (score.*family.field).assign(static_cast<std::size_t>(length), 0);
+    }
+}
+
 }  // namespace
 
 bool IsGearOfferLevel(int32_t level, int32_t otherBoardBest, int32_t offerStartLevel) {
@@ -97,22 +110,17 @@ bool IsGearOfferLevel(int32_t level, int32_t otherBoardBest, int32_t offerStartL
 }
 
 void ScoreManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "arrayLengths", "tessalyLevelLimits",
-                             "maxGearLevelLimit", "autoClickerLevel", "incomeMultiplierPerLevel",
-                             "gearSpeedIncreasePerLevel", "offlineEarningIncreasePerLevel"});
-    const engine::TemplateReader lengths = values.Child("arrayLengths");
-    for (const SavedFamily& family : kSavedFamilies) {
-        int length = static_cast<int>((this->*family.field).size());
-        lengths.Read(family.name, length);
-        if (length < 0) lengths.Fail(family.name, "must not be negative");
-        (this->*family.field).assign(static_cast<std::size_t>(length), 0);
-    }
-    values.Read("tessalyLevelLimits", tessalyLevelLimits);
-    values.Read("maxGearLevelLimit", maxGearLevelLimit);
-    values.Read("autoClickerLevel", autoClickerLevel);
-    values.Read("incomeMultiplierPerLevel", incomeMultiplierPerLevel);
-    values.Read("gearSpeedIncreasePerLevel", gearSpeedIncreasePerLevel);
-    values.Read("offlineEarningIncreasePerLevel", offlineEarningIncreasePerLevel);
+    using F = engine::Fields<ScoreManager>;
+    static constexpr engine::Field<ScoreManager> kFields[] = {
+        {"arrayLengths", &ReadArrayLengths},
+        F::Value<&ScoreManager::tessalyLevelLimits>("tessalyLevelLimits"),
+        F::Value<&ScoreManager::maxGearLevelLimit>("maxGearLevelLimit"),
+        F::Value<&ScoreManager::autoClickerLevel>("autoClickerLevel"),
+        F::Value<&ScoreManager::incomeMultiplierPerLevel>("incomeMultiplierPerLevel"),
+        F::Value<&ScoreManager::gearSpeedIncreasePerLevel>("gearSpeedIncreasePerLevel"),
+        F::Value<&ScoreManager::offlineEarningIncreasePerLevel>("offlineEarningIncreasePerLevel"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void ScoreManager::Awake() {

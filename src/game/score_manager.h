@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "game/score_math.h"
 
 namespace Spindrel {
 class ExpandArea;
@@ -131,7 +132,7 @@ public:
     // Upgrades. The price of each one's next level: its cost table's entry at the current
     // level, kTopUpgradePrice once the level is past the table's second-last entry, 0 before
     // the level root exists.
-    static constexpr int64_t kTopUpgradePrice = INT64_MAX;
+    static constexpr int64_t kTopUpgradePrice = Spindrel::kTopUpgradePrice;
     int64_t GetIncomeCost() const;
     int64_t GetGearSpeedCost() const;
     int64_t GetOfflineEarningCost() const;

@@ -16,6 +16,7 @@
 #include "game/level_helper.h"
 #include "game/level_manager.h"
 #include "game/score_manager.h"
+#include "game/score_math.h"
 #include "services/params.h"
 #include "services/tessaly.h"
 #include "ui/buttons/gear_button.h"
@@ -44,11 +45,6 @@ bool IsBuyingPaused(int32_t phase) {
 int32_t TutorialPhase() {
     const UIManager* ui = UIManager::Instance.Get();
     return ui ? ui->tutorialPhase : kFirstGearPhase;
-}
-
-// `value` + `amount`, held at the ends of the 32-bit range instead of wrapping.
-int32_t SaturatingAdd(int32_t value, int64_t amount) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + amount, INT32_MIN, INT32_MAX));
 }
 
 // The waiting slots of board 1 or 2; none for another board or before the level root exists.
@@ -155,14 +151,11 @@ UI::GearButton* BuyButton(int32_t board) {
 
 }  // namespace
 
-// In 64 bits the product of two 32-bit values cannot overflow, so no counter wraps the price;
-// a negative template or remote value never makes a purchase pay out.
 double ScoreManager::GetCurrentGearCost() const {
     const LevelHelper* root = LevelRoot();
     if (gearLevel == 1 || !root) return 0;
-    const int64_t price = int64_t{root->gearCostStartValue} +
-                          int64_t{currentCostDifference} * root->gearCostMultiplierPerLevel;
-    return static_cast<double>(std::max<int64_t>(price, 0));
+    return static_cast<double>(GearPrice(root->gearCostStartValue, currentCostDifference,
+                                         root->gearCostMultiplierPerLevel));
 }
 
 void ScoreManager::IncreaseGearCost() {

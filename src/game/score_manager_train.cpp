@@ -1,9 +1,8 @@
-#include <algorithm>
-
 #include "board/outside_gear.h"
 #include "engine/game_object.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
+#include "game/score_math.h"
 
 namespace Spindrel::Managers {
 namespace {
@@ -34,16 +33,13 @@ void ScoreManager::CheckRotatingGears() {
 
 // An inactive neighbour is off the board; a turning step prunes it from the list later.
 void ScoreManager::AddRotatingGear(OutsideGear& targetGear, bool isLv1) {
-    GearList& list = isLv1 ? rotatingGears : rotatingGearsLv2;
-    if (std::find(list.begin(), list.end(), engine::Handle<OutsideGear>(&targetGear)) !=
-        list.end()) {
-        return;
-    }
-    list.emplace_back(&targetGear);
-    for (std::size_t i = 0; i < targetGear.nextGears.size(); ++i) {
-        OutsideGear* next = targetGear.nextGears[i].Get();
-        if (next && next->gameObject().activeInHierarchy()) AddRotatingGear(*next, isLv1);
-    }
+    AppendTrain(
+        targetGear, isLv1 ? rotatingGears : rotatingGearsLv2,
+        [](const OutsideGear& gear) -> const GearList& { return gear.nextGears; },
+        [](const engine::Handle<OutsideGear>& next) -> OutsideGear* {
+            OutsideGear* gear = next.Get();
+            return gear && gear->gameObject().activeInHierarchy() ? gear : nullptr;
+        });
 }
 
 }  // namespace Spindrel::Managers

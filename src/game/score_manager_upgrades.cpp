@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
+#include "game/score_math.h"
 #include "services/params.h"
 #include "services/tessaly.h"
 #include "ui/haptic_manager.h"
@@ -33,19 +34,9 @@ constexpr Upgrade kOfflineEarning{&ScoreManager::offlineEarningLevel,
                                   &LevelHelper::offlineEarningCosts, Keys::kOfflineEarningLevel,
                                   "offline_earning"};
 
-// Entry n - 1 of a table of n is never charged: the level it would buy has no price of its
-// own. A level below 0 (a damaged save) is treated as the top too, and so is an entry below 0,
-// which would pay the buyer.
 int64_t Price(const ScoreManager& score, const Upgrade& upgrade) {
     const LevelHelper* root = ScoreManager::LevelRoot();
-    if (!root) return 0;
-    const std::vector<int64_t>& costs = root->*upgrade.costs;
-    const int64_t level = score.*upgrade.level;
-    if (level < 0 || level > static_cast<int64_t>(costs.size()) - 2) {
-        return ScoreManager::kTopUpgradePrice;
-    }
-    const int64_t price = costs[static_cast<std::size_t>(level)];
-    return price < 0 ? ScoreManager::kTopUpgradePrice : price;
+    return root ? UpgradePrice(root->*upgrade.costs, score.*upgrade.level) : 0;
 }
 
 // Charges the price and reports it; false when the upgrade cannot be bought now. The top

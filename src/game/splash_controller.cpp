@@ -4,7 +4,7 @@
 
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
@@ -12,8 +12,11 @@
 namespace Spindrel {
 
 void SplashController::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "loadingBar"});
-    values.Read("loadingBar", loadingBar);
+    using F = engine::Fields<SplashController>;
+    static constexpr engine::Field<SplashController> kFields[] = {
+        F::Value<&SplashController::loadingBar>("loadingBar"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SplashController::Start() {

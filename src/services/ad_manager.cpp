@@ -6,7 +6,8 @@
 
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
+#include "engine/assets/template.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "platform/ad_network.h"
@@ -44,7 +45,7 @@ std::optional<std::string> AppKey() {
 }  // namespace
 
 void AdManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled"});
+    engine::RequireFieldKeys(values);
 }
 
 // Only the surviving instance starts the service, so a duplicate never starts it twice.

@@ -1,14 +1,17 @@
 #include "ui/auto_clicker_offer_no_thanks_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "ui/auto_clicker_offer_pop_up.h"
 
 namespace Spindrel {
 
 void AutoClickerOfferNoThanksButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "autoClickerOfferPopUp"});
-    values.Read("autoClickerOfferPopUp", autoClickerOfferPopUp);
+    using F = engine::Fields<AutoClickerOfferNoThanksButton>;
+    static constexpr engine::Field<AutoClickerOfferNoThanksButton> kFields[] = {
+        F::Value<&AutoClickerOfferNoThanksButton::autoClickerOfferPopUp>("autoClickerOfferPopUp"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 OfferPopUp* AutoClickerOfferNoThanksButton::PopUp() const {

@@ -2,7 +2,7 @@
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "game/score_manager.h"
 #include "game/timed_boosts.h"
 #include "ui/auto_clicker_offer_no_thanks_button.h"
@@ -11,9 +11,13 @@
 namespace Spindrel {
 
 void AutoClickerOfferPopUp::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "autoClickerOfferNoThanksButton", "offerText"});
-    values.Read("autoClickerOfferNoThanksButton", autoClickerOfferNoThanksButton);
-    values.Read("offerText", offerText);
+    using F = engine::Fields<AutoClickerOfferPopUp>;
+    static constexpr engine::Field<AutoClickerOfferPopUp> kFields[] = {
+        F::Value<&AutoClickerOfferPopUp::autoClickerOfferNoThanksButton>(
+            "autoClickerOfferNoThanksButton"),
+        F::Value<&AutoClickerOfferPopUp::offerText>("offerText"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void AutoClickerOfferPopUp::Start() {

@@ -1,16 +1,14 @@
 #include "ui/cancel_nick_change_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "ui/buttons/press_listener.h"
 #include "ui/ui_manager.h"
 
 namespace Spindrel::UI {
 
 void CancelNickChangeButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "inputField", "wrongEntry", "surroundRectangle", "transparentColor"});
-    entry.Read(values);
+    engine::LoadFields(values, entry, NickEntry::Fields());
 }
 
 void CancelNickChangeButton::Awake() {

@@ -3,24 +3,25 @@
 #include <utility>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/timed_boosts.h"
 
 namespace Spindrel {
 
 void Finger::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "startPos", "targetPos", "skinnedMeshRenderer",
-                             "anim", "fingerTimerFiller", "fingerTimerText", "fingerTimerParent",
-                             "clickParticle"});
-    values.Read("startPos", startPos);
-    values.Read("targetPos", targetPos);
-    values.Read("skinnedMeshRenderer", skinnedMeshRenderer);
-    values.Read("anim", anim);
-    values.Read("fingerTimerFiller", fingerTimerFiller);
-    values.Read("fingerTimerText", fingerTimerText);
-    values.Read("fingerTimerParent", fingerTimerParent);
-    values.Read("clickParticle", clickParticle);
+    using F = engine::Fields<Finger>;
+    static constexpr engine::Field<Finger> kFields[] = {
+        F::Value<&Finger::startPos>("startPos"),
+        F::Value<&Finger::targetPos>("targetPos"),
+        F::Value<&Finger::skinnedMeshRenderer>("skinnedMeshRenderer"),
+        F::Value<&Finger::anim>("anim"),
+        F::Value<&Finger::fingerTimerFiller>("fingerTimerFiller"),
+        F::Value<&Finger::fingerTimerText>("fingerTimerText"),
+        F::Value<&Finger::fingerTimerParent>("fingerTimerParent"),
+        F::Value<&Finger::clickParticle>("clickParticle"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void Finger::StartAnimation(float time) {

@@ -1,14 +1,17 @@
 #include "ui/gear_offer_no_thanks_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "ui/gear_offer_pop_up.h"
 
 namespace Spindrel {
 
 void GearOfferNoThanksButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "gearOfferPopUp"});
-    values.Read("gearOfferPopUp", gearOfferPopUp);
+    using F = engine::Fields<GearOfferNoThanksButton>;
+    static constexpr engine::Field<GearOfferNoThanksButton> kFields[] = {
+        F::Value<&GearOfferNoThanksButton::gearOfferPopUp>("gearOfferPopUp"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 OfferPopUp* GearOfferNoThanksButton::PopUp() const {

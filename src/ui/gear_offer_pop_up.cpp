@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "game/score_manager.h"
 #include "ui/gear_offer_no_thanks_button.h"
 
@@ -21,11 +21,14 @@ int32_t OfferedLevel() {
 }  // namespace
 
 void GearOfferPopUp::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "gearOfferNoThanksButtonSc", "icon", "icons", "levelText"});
-    values.Read("gearOfferNoThanksButtonSc", gearOfferNoThanksButtonSc);
-    values.Read("icon", icon);
-    values.Read("icons", icons);
-    values.Read("levelText", levelText);
+    using F = engine::Fields<GearOfferPopUp>;
+    static constexpr engine::Field<GearOfferPopUp> kFields[] = {
+        F::Value<&GearOfferPopUp::gearOfferNoThanksButtonSc>("gearOfferNoThanksButtonSc"),
+        F::Value<&GearOfferPopUp::icon>("icon"),
+        F::Value<&GearOfferPopUp::icons>("icons"),
+        F::Value<&GearOfferPopUp::levelText>("levelText"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void GearOfferPopUp::GearOfferPopUpOpen() {

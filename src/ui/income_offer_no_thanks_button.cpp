@@ -1,14 +1,17 @@
 #include "ui/income_offer_no_thanks_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "ui/income_offer_pop_up.h"
 
 namespace Spindrel {
 
 void IncomeOfferNoThanksButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "incomeOfferPopUp"});
-    values.Read("incomeOfferPopUp", incomeOfferPopUp);
+    using F = engine::Fields<IncomeOfferNoThanksButton>;
+    static constexpr engine::Field<IncomeOfferNoThanksButton> kFields[] = {
+        F::Value<&IncomeOfferNoThanksButton::incomeOfferPopUp>("incomeOfferPopUp"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 OfferPopUp* IncomeOfferNoThanksButton::PopUp() const {

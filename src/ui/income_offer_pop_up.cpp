@@ -2,7 +2,7 @@
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "game/score_manager.h"
 #include "game/timed_boosts.h"
 #include "ui/income_offer_no_thanks_button.h"
@@ -11,9 +11,12 @@
 namespace Spindrel {
 
 void IncomeOfferPopUp::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "incomeOfferNoThanksButtonSc", "offerText"});
-    values.Read("incomeOfferNoThanksButtonSc", incomeOfferNoThanksButtonSc);
-    values.Read("offerText", offerText);
+    using F = engine::Fields<IncomeOfferPopUp>;
+    static constexpr engine::Field<IncomeOfferPopUp> kFields[] = {
+        F::Value<&IncomeOfferPopUp::incomeOfferNoThanksButtonSc>("incomeOfferNoThanksButtonSc"),
+        F::Value<&IncomeOfferPopUp::offerText>("offerText"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void IncomeOfferPopUp::Start() {

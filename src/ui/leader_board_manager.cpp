@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -41,9 +41,12 @@ UIManager* Ui() {
 }  // namespace
 
 void LeaderBoardManager::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "names", "rowParent"});
-    values.Read("names", names);
-    values.Read("rowParent", _rowParent);
+    using F = engine::Fields<LeaderBoardManager>;
+    static constexpr engine::Field<LeaderBoardManager> kFields[] = {
+        F::Value<&LeaderBoardManager::names>("names"),
+        F::Value<&LeaderBoardManager::_rowParent>("rowParent"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void LeaderBoardManager::Awake() {

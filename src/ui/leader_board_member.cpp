@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "ui/money_format.h"
 
 namespace Spindrel {
@@ -14,11 +14,12 @@ constexpr std::string_view kPlayerNick = "YOU";
 
 void ReadBackground(const engine::TemplateReader& values, std::string_view key,
                     LeaderBoardMember::Background& out) {
-    if (!values.Has(key)) return;
-    const engine::TemplateReader record = values.Child(key);
-    record.RequireKnownKeys({"sprite", "color"});
-    record.Read("sprite", out.sprite);
-    record.Read("color", out.color);
+    using F = engine::Fields<LeaderBoardMember::Background>;
+    static constexpr engine::Field<LeaderBoardMember::Background> kFields[] = {
+        F::Value<&LeaderBoardMember::Background::sprite>("sprite"),
+        F::Value<&LeaderBoardMember::Background::color>("color"),
+    };
+    if (values.Has(key)) engine::LoadRecordFields(values.Child(key), out, kFields);
 }
 
 bool Shows(const engine::Image& image, const LeaderBoardMember::Background& background) {
@@ -28,14 +29,16 @@ bool Shows(const engine::Image& image, const LeaderBoardMember::Background& back
 }  // namespace
 
 void LeaderBoardMember::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "nickText", "moneyText", "areaImage",
-                             "memberSprite", "playerSprite", "changeNameIcon"});
-    values.Read("nickText", nickText);
-    values.Read("moneyText", moneyText);
-    values.Read("areaImage", areaImage);
-    values.Read("changeNameIcon", changeNameIcon);
-    ReadBackground(values, "memberSprite", memberSprite);
-    ReadBackground(values, "playerSprite", playerSprite);
+    using F = engine::Fields<LeaderBoardMember>;
+    static constexpr engine::Field<LeaderBoardMember> kFields[] = {
+        F::Value<&LeaderBoardMember::nickText>("nickText"),
+        F::Value<&LeaderBoardMember::moneyText>("moneyText"),
+        F::Value<&LeaderBoardMember::areaImage>("areaImage"),
+        F::Value<&LeaderBoardMember::changeNameIcon>("changeNameIcon"),
+        F::With<&LeaderBoardMember::memberSprite, ReadBackground>("memberSprite"),
+        F::With<&LeaderBoardMember::playerSprite, ReadBackground>("playerSprite"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void LeaderBoardMember::UpdateValues(double money, bool isPlayer, std::string_view nick,

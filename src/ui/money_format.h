@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Spindrel {
+
+// What a price label shows when the thing is free.
+inline constexpr std::string_view kFreePriceText = "免费";
 
 // The one money format: the amount over the largest suffix threshold it reaches (1 000 "K",
 // 10^6 "M", 10^9 "B", 10^12 "t", 10^15 "q", 10^18 "Q"), with exactly one decimal and the suffix.

@@ -1,15 +1,19 @@
 #include "ui/nick_entry.h"
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 
 namespace Spindrel::UI {
 
-void NickEntry::Read(const engine::TemplateReader& values) {
-    values.Read("inputField", inputField);
-    values.Read("wrongEntry", wrongEntry);
-    values.Read("surroundRectangle", surroundRectangle);
-    values.Read("transparentColor", transparentColor);
+std::span<const engine::Field<NickEntry>> NickEntry::Fields() {
+    using F = engine::Fields<NickEntry>;
+    static constexpr engine::Field<NickEntry> kFields[] = {
+        F::Value<&NickEntry::inputField>("inputField"),
+        F::Value<&NickEntry::wrongEntry>("wrongEntry"),
+        F::Value<&NickEntry::surroundRectangle>("surroundRectangle"),
+        F::Value<&NickEntry::transparentColor>("transparentColor"),
+    };
+    return kFields;
 }
 
 void NickEntry::Reset() const {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <span>
+
+#include "engine/assets/field.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-
-namespace engine {
-class TemplateReader;
-}
 
 namespace Spindrel::UI {
 
@@ -20,8 +19,8 @@ struct NickEntry {
     engine::Handle<engine::Image> surroundRectangle;
     engine::Color transparentColor{1, 1, 1, 0};
 
-    // Template values "inputField", "wrongEntry", "surroundRectangle", "transparentColor".
-    void Read(const engine::TemplateReader& values);
+    // Its template values, taken by the components that hold an entry.
+    static std::span<const engine::Field<NickEntry>> Fields();
     // No message, an invisible frame, and an empty name field being edited.
     void Reset() const;
 };

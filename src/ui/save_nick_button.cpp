@@ -4,7 +4,7 @@
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/utf8.h"
@@ -25,14 +25,16 @@ bool SaveNickButton::IsAcceptedName(std::string_view displayed) {
 }
 
 void SaveNickButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "nameText", "wrongEntry", "surroundRectangle",
-                             "surroundColor", "transparentColor", "colorChangeTime"});
-    values.Read("nameText", nameText);
-    values.Read("wrongEntry", wrongEntry);
-    values.Read("surroundRectangle", surroundRectangle);
-    values.Read("surroundColor", surroundColor);
-    values.Read("transparentColor", transparentColor);
-    values.Read("colorChangeTime", colorChangeTime);
+    using F = engine::Fields<SaveNickButton>;
+    static constexpr engine::Field<SaveNickButton> kFields[] = {
+        F::Value<&SaveNickButton::nameText>("nameText"),
+        F::Value<&SaveNickButton::wrongEntry>("wrongEntry"),
+        F::Value<&SaveNickButton::surroundRectangle>("surroundRectangle"),
+        F::Value<&SaveNickButton::surroundColor>("surroundColor"),
+        F::Value<&SaveNickButton::transparentColor>("transparentColor"),
+        F::Value<&SaveNickButton::colorChangeTime>("colorChangeTime"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SaveNickButton::Start() {

@@ -4,7 +4,7 @@
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/prefs.h"
 #include "game/level_manager.h"
 
@@ -31,9 +31,12 @@ void Listen(engine::Toggle* toggle, SettingsChangeButtons& owner,
 }  // namespace
 
 void SettingsChangeButtons::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "audioToggle", "vibrationToggle"});
-    values.Read("audioToggle", audioToggle);
-    values.Read("vibrationToggle", vibrationToggle);
+    using F = engine::Fields<SettingsChangeButtons>;
+    static constexpr engine::Field<SettingsChangeButtons> kFields[] = {
+        F::Value<&SettingsChangeButtons::audioToggle>("audioToggle"),
+        F::Value<&SettingsChangeButtons::vibrationToggle>("vibrationToggle"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SettingsChangeButtons::Awake() {

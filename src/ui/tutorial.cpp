@@ -22,6 +22,7 @@
 #include "game/score_manager.h"
 #include "services/params.h"
 #include "services/tessaly.h"
+#include "ui/money_format.h"
 #include "ui/tutorial_hand.h"
 #include "ui/ui_manager.h"
 
@@ -34,7 +35,6 @@ using M = UIManager;
 constexpr double kFirstHintWait = 0.1;  // s, for the board to be rebuilt first
 constexpr float kPulseSeconds = 0.2f;   // each way
 constexpr float kDragSeconds = 1.5f;
-constexpr std::string_view kFreeGearText = "免费";
 
 enum class Panel : uint8_t { Keep, Show, Hide };
 enum class HintKind : uint8_t { None, Pulse, Drag };
@@ -66,7 +66,7 @@ constexpr UIManager::ObjectRef UIManager::*kPanels[] = {
 };
 
 void ShowFreeGearCost(UIManager& ui) {
-    if (engine::Label* label = ui.gearCost.Get()) label->text = std::string(kFreeGearText);
+    if (engine::Label* label = ui.gearCost.Get()) label->text = std::string(kFreePriceText);
 }
 
 void RefreshCosts(UIManager& ui) {

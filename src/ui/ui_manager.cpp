@@ -7,7 +7,7 @@
 #include "config/saved_keys.h"
 #include "core/make_singleton.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
@@ -30,69 +30,7 @@ constexpr double kIncomeFirstWait = 0.3;  // s, for the board to settle after st
 constexpr float kDegreesPerTurn = 360;
 constexpr int32_t kFirstBoard = 1;
 
-// A scene reference of the manager and the template key it is read from.
-template <class T>
-struct RefField {
-    std::string_view key;
-    engine::Handle<T> UIManager::*field;
-};
-
 using M = UIManager;
-
-const RefField<engine::Label> kLabelFields[] = {
-    {"moneyText", &M::moneyText},
-    {"incomeText", &M::incomeText},
-    {"gearCost", &M::gearCost},
-    {"gearCostLv2", &M::gearCostLv2},
-    {"incomeCost", &M::incomeCost},
-    {"gearSpeedCost", &M::gearSpeedCost},
-    {"offlineEarningCost", &M::offlineEarningCost},
-    {"incomeStartValue", &M::incomeStartValue},
-    {"incomeNextValue", &M::incomeNextValue},
-    {"gearSpeedStartValue", &M::gearSpeedStartValue},
-    {"gearSpeedNextValue", &M::gearSpeedNextValue},
-    {"offlineEarningStartValue", &M::offlineEarningStartValue},
-    {"offlineEarningNextValue", &M::offlineEarningNextValue},
-};
-
-const RefField<engine::Button> kButtonFields[] = {
-    {"gearButton", &M::gearButton},
-    {"gearButtonLv2", &M::gearButtonLv2},
-    {"freeGearButton", &M::freeGearButton},
-    {"freeGearButtonLv2", &M::freeGearButtonLv2},
-    {"incomeButton", &M::incomeButton},
-    {"gearSpeedButton", &M::gearSpeedButton},
-    {"offlineEarningButton", &M::offlineEarningButton},
-    {"nextLevelButtonComponent", &M::nextLevelButtonComponent},
-};
-
-const RefField<engine::GameObject> kObjectFields[] = {
-    {"incomeFreeButton", &M::incomeFreeButton},
-    {"gearSpeedFreeButton", &M::gearSpeedFreeButton},
-    {"offlineEarningFreeButton", &M::offlineEarningFreeButton},
-    {"upButton", &M::upButton},
-    {"upMenu", &M::upMenu},
-    {"autoClickerButtonLevel1", &M::autoClickerButtonLevel1},
-    {"autoClickerButtonLevel2", &M::autoClickerButtonLevel2},
-    {"x2IncomeButtonLevel1", &M::x2IncomeButtonLevel1},
-    {"x2IncomeButtonLevel2", &M::x2IncomeButtonLevel2},
-    {"gearOfferPopUp", &M::gearOfferPopUp},
-    {"incomeOfferPopUp", &M::incomeOfferPopUp},
-    {"autoClickerOfferPopUp", &M::autoClickerOfferPopUp},
-    {"settingsParent", &M::settingsParent},
-    {"offlineEarningParent", &M::offlineEarningParent},
-    {"nextLevelButton", &M::nextLevelButton},
-    {"firstLevelButton", &M::firstLevelButton},
-    {"fakeNextLevelButton", &M::fakeNextLevelButton},
-    {"handUI", &M::handUI},
-    {"buyParent", &M::buyParent},
-    {"clickParent", &M::clickParent},
-    {"mergeParent", &M::mergeParent},
-};
-
-const RefField<engine::Camera> kCameraFields[] = {
-    {"cam", &M::cam},
-};
 
 // Each upgrade button and the money icon on it.
 struct IconOf {
@@ -118,29 +56,6 @@ const UpgradeCost kUpgradeCosts[] = {
     {&M::gearSpeedCost, &M::gearSpeedMoneyIcon, &ScoreManager::GetGearSpeedCost},
     {&M::offlineEarningCost, &M::offlineEarningMoneyIcon, &ScoreManager::GetOfflineEarningCost},
 };
-
-constexpr std::string_view kFreeUpgradeText = "免费";
-
-template <class T, std::size_t N>
-void ReadFields(const engine::TemplateReader& values, UIManager& ui,
-                const RefField<T> (&fields)[N]) {
-    for (const RefField<T>& field : fields)
-        values.Read(field.key, ui.*field.field);
-}
-
-template <class T, std::size_t N>
-bool IsFieldKey(std::string_view key, const RefField<T> (&fields)[N]) {
-    for (const RefField<T>& field : fields) {
-        if (field.key == key) return true;
-    }
-    return false;
-}
-
-bool IsKnownKey(std::string_view key) {
-    return key == "type" || key == "enabled" || IsFieldKey(key, kLabelFields) ||
-           IsFieldKey(key, kButtonFields) || IsFieldKey(key, kObjectFields) ||
-           IsFieldKey(key, kCameraFields);
-}
 
 void Show(const UIManager::ObjectRef& target, bool isShown) {
     if (engine::GameObject* found = target.Get()) found->SetActive(isShown);
@@ -203,17 +118,56 @@ void ShowForBoard(const UIManager::ObjectRef& board1, const UIManager::ObjectRef
 }  // namespace
 
 void UIManager::Load(const engine::TemplateReader& values) {
-    for (const auto& [key, value] : values.Raw().items()) {
-        if (!IsKnownKey(key) && !IsOfferKey(key) && !IsPanelKey(key)) {
-            values.Fail(key, "is no field of UIManager");
-        }
-    }
-    ReadFields(values, *this, kLabelFields);
-    ReadFields(values, *this, kButtonFields);
-    ReadFields(values, *this, kObjectFields);
-    ReadFields(values, *this, kCameraFields);
-    LoadOffers(values);
-    LoadPanels(values);
+    using F = engine::Fields<UIManager>;
+    static constexpr engine::Field<UIManager> kFields[] = {
+        F::Value<&UIManager::moneyText>("moneyText"),
+        F::Value<&UIManager::incomeText>("incomeText"),
+        F::Value<&UIManager::gearCost>("gearCost"),
+        F::Value<&UIManager::gearCostLv2>("gearCostLv2"),
+        F::Value<&UIManager::incomeCost>("incomeCost"),
+        F::Value<&UIManager::gearSpeedCost>("gearSpeedCost"),
+        F::Value<&UIManager::offlineEarningCost>("offlineEarningCost"),
+        F::Value<&UIManager::incomeStartValue>("incomeStartValue"),
+        F::Value<&UIManager::incomeNextValue>("incomeNextValue"),
+        F::Value<&UIManager::gearSpeedStartValue>("gearSpeedStartValue"),
+        F::Value<&UIManager::gearSpeedNextValue>("gearSpeedNextValue"),
+        F::Value<&UIManager::offlineEarningStartValue>("offlineEarningStartValue"),
+        F::Value<&UIManager::offlineEarningNextValue>("offlineEarningNextValue"),
+        F::Value<&UIManager::gearButton>("gearButton"),
+        F::Value<&UIManager::gearButtonLv2>("gearButtonLv2"),
+        F::Value<&UIManager::freeGearButton>("freeGearButton"),
+        F::Value<&UIManager::freeGearButtonLv2>("freeGearButtonLv2"),
+        F::Value<&UIManager::incomeButton>("incomeButton"),
+        F::Value<&UIManager::gearSpeedButton>("gearSpeedButton"),
+        F::Value<&UIManager::offlineEarningButton>("offlineEarningButton"),
+        F::Value<&UIManager::nextLevelButtonComponent>("nextLevelButtonComponent"),
+        F::Value<&UIManager::incomeFreeButton>("incomeFreeButton"),
+        F::Value<&UIManager::gearSpeedFreeButton>("gearSpeedFreeButton"),
+        F::Value<&UIManager::offlineEarningFreeButton>("offlineEarningFreeButton"),
+        F::Value<&UIManager::upButton>("upButton"),
+        F::Value<&UIManager::upMenu>("upMenu"),
+        F::Value<&UIManager::autoClickerButtonLevel1>("autoClickerButtonLevel1"),
+        F::Value<&UIManager::autoClickerButtonLevel2>("autoClickerButtonLevel2"),
+        F::Value<&UIManager::x2IncomeButtonLevel1>("x2IncomeButtonLevel1"),
+        F::Value<&UIManager::x2IncomeButtonLevel2>("x2IncomeButtonLevel2"),
+        F::Value<&UIManager::gearOfferPopUp>("gearOfferPopUp"),
+        F::Value<&UIManager::incomeOfferPopUp>("incomeOfferPopUp"),
+        F::Value<&UIManager::autoClickerOfferPopUp>("autoClickerOfferPopUp"),
+        F::Value<&UIManager::settingsParent>("settingsParent"),
+        F::Value<&UIManager::offlineEarningParent>("offlineEarningParent"),
+        F::Value<&UIManager::nextLevelButton>("nextLevelButton"),
+        F::Value<&UIManager::firstLevelButton>("firstLevelButton"),
+        F::Value<&UIManager::fakeNextLevelButton>("fakeNextLevelButton"),
+        F::Value<&UIManager::handUI>("handUI"),
+        F::Value<&UIManager::buyParent>("buyParent"),
+        F::Value<&UIManager::clickParent>("clickParent"),
+        F::Value<&UIManager::mergeParent>("mergeParent"),
+        F::Value<&UIManager::cam>("cam"),
+    };
+    engine::RequireFieldKeys(values, kFields, OfferFields(), PanelFields());
+    engine::ReadFields(values, *this, kFields);
+    engine::ReadFields(values, *this, OfferFields());
+    engine::ReadFields(values, *this, PanelFields());
 }
 
 void UIManager::Awake() {
@@ -337,7 +291,7 @@ void UIManager::UpdateIncrementals() {
             if (icon) icon->MoneyIcon();
             Write(label, WholeCostText(static_cast<double>(cost)));
         } else {
-            Write(label, std::string(kFreeUpgradeText));
+            Write(label, std::string(kFreePriceText));
             if (icon) icon->RewardIcon();
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "board/main_gear.h"
+#include "engine/assets/field.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -185,12 +187,9 @@ public:
     void ChangeActivityOfChangeNamePopUp(bool value);
 
 private:
-    // The offer fields among the template values.
-    static bool IsOfferKey(std::string_view key);
-    void LoadOffers(const engine::TemplateReader& values);
-    // The fields of the leaderboard and the settings among the template values.
-    static bool IsPanelKey(std::string_view key);
-    void LoadPanels(const engine::TemplateReader& values);
+    // The template values of the offers, and of the leaderboard and the settings.
+    static std::span<const engine::Field<UIManager>> OfferFields();
+    static std::span<const engine::Field<UIManager>> PanelFields();
 
     // Stops the hint routine running now, if any, and starts the current step's.
     void RestartTutorialHint();

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "config/ab_manager.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "services/ad_manager.h"
@@ -15,12 +15,6 @@ namespace Spindrel::Managers {
 namespace {
 
 constexpr double kPollSeconds = 2;
-
-constexpr std::string_view kOfferKeys[] = {
-    "gearOfferPopUpSc",
-    "incomeOfferPopUpSc",
-    "autoClickerOfferPopUpSc",
-};
 
 float ConfigSeconds(float ABManager::*field) {
     const ABManager* config = ABManager::instance.Get();
@@ -44,17 +38,14 @@ bool IsOpen(const UIManager::ObjectRef& holder, const engine::Handle<PopUp>& pop
 
 }  // namespace
 
-bool UIManager::IsOfferKey(std::string_view key) {
-    for (std::string_view offerKey : kOfferKeys) {
-        if (offerKey == key) return true;
-    }
-    return false;
-}
-
-void UIManager::LoadOffers(const engine::TemplateReader& values) {
-    values.Read(kOfferKeys[0], gearOfferPopUpSc);
-    values.Read(kOfferKeys[1], incomeOfferPopUpSc);
-    values.Read(kOfferKeys[2], autoClickerOfferPopUpSc);
+std::span<const engine::Field<UIManager>> UIManager::OfferFields() {
+    using F = engine::Fields<UIManager>;
+    static constexpr engine::Field<UIManager> kFields[] = {
+        F::Value<&UIManager::gearOfferPopUpSc>("gearOfferPopUpSc"),
+        F::Value<&UIManager::incomeOfferPopUpSc>("incomeOfferPopUpSc"),
+        F::Value<&UIManager::autoClickerOfferPopUpSc>("autoClickerOfferPopUpSc"),
+    };
+    return kFields;
 }
 
 bool UIManager::CheckIsTherePopUp() const {

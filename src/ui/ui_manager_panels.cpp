@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "game/level_manager.h"
 #include "ui/leader_board_manager.h"
@@ -13,12 +13,6 @@ namespace {
 constexpr float kShownX = 0;
 constexpr float kHiddenX = 10000;
 constexpr float kRowHeight = 105;  // the list is moved by whole rows to the player's
-
-constexpr std::string_view kPanelKeys[] = {
-    "audioToggle",        "vibrationToggle",         "leaderBoardParent",
-    "leaderBoardContent", "leaderBoardButton",       "leaderBoardButtonRankText",
-    "changeNamePopUp",    "changeNameTabPlayerName",
-};
 
 void SetInMenu(const engine::GameObject& panel, bool isInMenu) {
     if (isInMenu) {
@@ -36,22 +30,19 @@ void RefillBoard() {
 
 }  // namespace
 
-bool UIManager::IsPanelKey(std::string_view key) {
-    for (std::string_view panelKey : kPanelKeys) {
-        if (panelKey == key) return true;
-    }
-    return false;
-}
-
-void UIManager::LoadPanels(const engine::TemplateReader& values) {
-    values.Read("audioToggle", audioToggle);
-    values.Read("vibrationToggle", vibrationToggle);
-    values.Read("leaderBoardParent", leaderBoardParent);
-    values.Read("leaderBoardContent", leaderBoardContent);
-    values.Read("leaderBoardButton", leaderBoardButton);
-    values.Read("leaderBoardButtonRankText", leaderBoardButtonRankText);
-    values.Read("changeNamePopUp", changeNamePopUp);
-    values.Read("changeNameTabPlayerName", changeNameTabPlayerName);
+std::span<const engine::Field<UIManager>> UIManager::PanelFields() {
+    using F = engine::Fields<UIManager>;
+    static constexpr engine::Field<UIManager> kFields[] = {
+        F::Value<&UIManager::audioToggle>("audioToggle"),
+        F::Value<&UIManager::vibrationToggle>("vibrationToggle"),
+        F::Value<&UIManager::leaderBoardParent>("leaderBoardParent"),
+        F::Value<&UIManager::leaderBoardContent>("leaderBoardContent"),
+        F::Value<&UIManager::leaderBoardButton>("leaderBoardButton"),
+        F::Value<&UIManager::leaderBoardButtonRankText>("leaderBoardButtonRankText"),
+        F::Value<&UIManager::changeNamePopUp>("changeNamePopUp"),
+        F::Value<&UIManager::changeNameTabPlayerName>("changeNameTabPlayerName"),
+    };
+    return kFields;
 }
 
 void UIManager::ChangeVisibilityOfSettings() {

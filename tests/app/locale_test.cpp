@@ -120,7 +120,8 @@ TEST(LocaleTest, EnglishCoversEveryTextOfTheScenes) {
     app::Locale en = English();
     std::filesystem::path root = app::LocalesFolder().parent_path();
     for (const char* folder : {"scenes", "LEVELS", "prefabs"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path());
             ExpectTranslated(nlohmann::json::parse(in), en, entry.path().filename().string());
         }

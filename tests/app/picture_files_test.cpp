@@ -101,7 +101,7 @@ std::set<std::string> NamesInAssets() {
     std::set<std::string> names;
     fs::path root = engine::TemplateLibrary::AssetRoot();
     for (const char* folder : {"scenes", "LEVELS", "prefabs"}) {
-        for (const auto& entry : fs::directory_iterator(root / folder)) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
             const nlohmann::json file = nlohmann::json::parse(in);

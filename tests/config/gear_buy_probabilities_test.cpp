@@ -1,6 +1,4 @@
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 
 #include "config/config_world.h"
 #include "config/gear_buy_probabilities.h"
+#include "engine/assets/scene_document.h"
 #include "engine/random.h"
 #include "platform/test_support.h"
 
@@ -105,9 +104,9 @@ TEST_F(GearBuyProbabilitiesTest, AShortArrayFailsTheLoad) {
 
 // The values the game scene ships; the fixture stands in while a scene holds none.
 nlohmann::json ShippedValues(const std::string& scene) {
-    std::ifstream file(std::filesystem::path(SPINDREL_ASSET_DIR) / "scenes" / (scene + ".json"));
-    const nlohmann::json root = nlohmann::json::parse(file);
-    for (const nlohmann::json& object : root["objects"]) {
+    const nlohmann::json objects = engine::ResolveSceneObjects(engine::SceneFileJson(scene),
+                                                               "assets/scenes/" + scene + ".json");
+    for (const nlohmann::json& object : objects) {
         for (const nlohmann::json& component : object.value("components", nlohmann::json())) {
             if (component.value("type", "") == "GearBuyProbabilities" &&
                 component.contains("gear1probabilities")) {

@@ -1,26 +1,33 @@
 #include "engine/assets/scene_builder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_error.h"
+#include "engine/assets/scene_document.h"
 #include "engine/assets/template_files.h"
-#include "engine/assets/template_reader.h"
 #include "engine/assets/tree_builder.h"
 
 namespace engine {
+namespace {
+
+std::string BuildScene(Scene& scene, const nlohmann::json& doc, const std::string& label) {
+    try {
+        nlohmann::json objects = ResolveSceneObjects(doc, label);
+        LoadContext context(ResolvedSceneLabel(doc, label), scene);
+        TreeBuilder builder(scene, nullptr);
+        builder.BuildObjects(objects, "objects", nullptr, "", context);
+        builder.LoadComponents();
+        return {};
+    } catch (const AssetError& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
 
 std::string BuildSceneFromJson(Scene& scene, std::string_view text, const std::string& label) {
     try {
-        nlohmann::json doc = ParseAssetJson(text, label);
-        LoadContext context(label, scene);
-        if (!doc.is_object()) throw AssetError(label + ": expected an object with \"objects\"");
-        TemplateReader reader(doc, "", context);
-        reader.RequireKnownKeys({"objects"});
-        const nlohmann::json* objects = reader.Has("objects") ? &doc.at("objects") : nullptr;
-        if (!objects || !objects->is_array()) reader.Fail("objects", "expected a list of objects");
-
-        TreeBuilder builder(scene, nullptr);
-        builder.BuildObjects(*objects, "objects", nullptr, "", context);
-        builder.LoadComponents();
-        return {};
+        return BuildScene(scene, ParseAssetJson(text, label), label);
     } catch (const AssetError& e) {
         return e.what();
     }
@@ -29,10 +36,12 @@ std::string BuildSceneFromJson(Scene& scene, std::string_view text, const std::s
 SceneBuilder JsonSceneBuilder() {
     return [](World&, Scene& scene) -> std::string {
         if (!IsSafeAssetName(scene.name())) return "'" + scene.name() + "' is not a scene name";
-        std::string relative = "scenes/" + scene.name() + ".json";
-        std::string text;
-        if (!ReadAssetFile(relative, text)) return AssetLabel(relative) + ": cannot read the file";
-        return BuildSceneFromJson(scene, text, AssetLabel(relative));
+        try {
+            return BuildScene(scene, SceneFileJson(scene.name()),
+                              AssetLabel("scenes/" + scene.name() + ".json"));
+        } catch (const AssetError& e) {
+            return e.what();
+        }
     };
 }
 

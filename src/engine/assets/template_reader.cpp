@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/project_names.h"
 #include "engine/assets/template_files.h"
 #include "engine/physics/layers.h"
@@ -148,6 +150,11 @@ std::string KeyPlace(std::string_view key, long index) {
     return place;
 }
 
+// The value at `index` of a list of paths (checked by PathCount first), or the value itself.
+const json& PathValue(const json& value, long index) {
+    return index < 0 ? value : value[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
 TemplateReader::TemplateReader(const json& node, std::string where, const LoadContext& context)
@@ -164,11 +171,15 @@ bool TemplateReader::Has(std::string_view key) const {
 }
 
 void TemplateReader::RequireKnownKeys(std::initializer_list<std::string_view> allowed) const {
+    RequireKnownKeys([&](std::string_view key) {
+        return std::find(allowed.begin(), allowed.end(), key) != allowed.end();
+    });
+}
+
+void TemplateReader::RequireKnownKeys(const std::function<bool(std::string_view)>& isKnown) const {
     if (!node_.is_object()) return;
     for (const auto& item : node_.items()) {
-        if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-            Fail(item.key(), "unknown key");
-        }
+        if (!isKnown(item.key())) Fail(item.key(), "unknown key");
     }
 }
 
@@ -277,13 +288,24 @@ void TemplateReader::ReadLayerMask(std::string_view key, uint32_t& out) const {
     out = mask;
 }
 
-GameObject* TemplateReader::Resolve(const json& value, std::string_view key, long index) const {
+GameObject* TemplateReader::Resolve(std::string_view key, long index) const {
+    const json& value = PathValue(*Value(key), index);
     if (value.is_null()) return nullptr;
     if (!value.is_string()) FailAt(key, index, "expected an object path or null");
     const std::string& path = value.get_ref<const std::string&>();
     GameObject* found = context_.Find(path);
     if (!found) FailAt(key, index, "no object at '" + path + "'");
     return found;
+}
+
+std::string TemplateReader::PathAt(std::string_view key, long index) const {
+    return PathValue(*Value(key), index).get<std::string>();
+}
+
+std::size_t TemplateReader::PathCount(std::string_view key) const {
+    const json* value = Value(key);
+    if (!value || !value->is_array()) Fail(key, "expected a list of object paths");
+    return value->size();
 }
 
 TemplateReader TemplateReader::Child(std::string_view key) const {

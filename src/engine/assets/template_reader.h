@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/load_context.h"
@@ -38,6 +39,8 @@ public:
     bool Has(std::string_view key) const;
     // Fails on the first key not in `allowed`, so that a misspelt key is not silently ignored.
     void RequireKnownKeys(std::initializer_list<std::string_view> allowed) const;
+    // The same, with the keys that `isKnown` accepts.
+    void RequireKnownKeys(const std::function<bool(std::string_view)>& isKnown) const;
     const nlohmann::json& Raw() const { return node_; }
     const std::string& Where() const { return where_; }
 
@@ -68,16 +71,15 @@ public:
     // Handle<GameObject> takes the object, any other Handle<T> the first T on it.
     template <class T>
     void Read(std::string_view key, Handle<T>& out) const {
-        if (const nlohmann::json* value = Value(key)) out = Take<T>(*value, key, kNoIndex);
+        if (Has(key)) out = Take<T>(key, kNoIndex);
     }
     template <class T>
     void Read(std::string_view key, std::vector<Handle<T>>& out) const {
-        const nlohmann::json* value = Value(key);
-        if (!value) return;
-        if (!value->is_array()) Fail(key, "expected a list of object paths");
+        if (!Has(key)) return;
+        const std::size_t count = PathCount(key);
         std::vector<Handle<T>> found;
-        for (std::size_t i = 0; i < value->size(); ++i) {
-            found.push_back(Take<T>((*value)[i], key, static_cast<long>(i)));
+        for (std::size_t i = 0; i < count; ++i) {
+            found.push_back(Take<T>(key, static_cast<long>(i)));
         }
         out = std::move(found);
     }
@@ -94,14 +96,19 @@ private:
     static constexpr long kNoIndex = -1;
 
     template <class T>
-    Handle<T> Take(const nlohmann::json& value, std::string_view key, long index) const;
+    Handle<T> Take(std::string_view key, long index) const;
     template <class T>
     void ReadScalar(std::string_view key, T& out) const;
     template <class T>
     void ReadList(std::string_view key, std::vector<T>& out) const;
 
-    // The object a path names, null for a null value.
-    GameObject* Resolve(const nlohmann::json& value, std::string_view key, long index) const;
+    // The object that the path at `key` (entry `index` of a list, or kNoIndex) names, null for a
+    // null value.
+    GameObject* Resolve(std::string_view key, long index) const;
+    // The path at `key` or entry `index` of it, as written.
+    std::string PathAt(std::string_view key, long index) const;
+    // The length of the list of paths at `key`; fails for anything else.
+    std::size_t PathCount(std::string_view key) const;
     [[noreturn]] void FailAt(std::string_view key, long index, std::string_view what) const;
     const nlohmann::json* Value(std::string_view key) const;
 
@@ -116,9 +123,8 @@ private:
 
 namespace engine {
 template <class T>
-Handle<T> TemplateReader::Take(const nlohmann::json& value, std::string_view key,
-                               long index) const {
-    GameObject* object = Resolve(value, key, index);
+Handle<T> TemplateReader::Take(std::string_view key, long index) const {
+    GameObject* object = Resolve(key, index);
     if (!object) return {};
     if constexpr (std::is_same_v<T, GameObject>) {
         return Handle<GameObject>(object);
@@ -126,8 +132,7 @@ Handle<T> TemplateReader::Take(const nlohmann::json& value, std::string_view key
         T* found = object->GetComponent<T>();
         if (!found) {
             FailAt(key, index,
-                   "'" + value.template get<std::string>() + "' has no " +
-                       std::string(engine::TypeName<T>()));
+                   "'" + PathAt(key, index) + "' has no " + std::string(engine::TypeName<T>()));
         }
         return Handle<T>(found);
     }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -68,11 +68,16 @@ Vec3 Path::EvaluatePosition(double percent) const {
 }
 
 void Path::Load(const TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "points"});
-    std::vector<Vec3> points;
-    values.Read("points", points);
-    if (points.size() == 1) values.Fail("points", "a path needs at least two points");
-    SetPoints(std::move(points));
+    static constexpr Field<Path> kFields[] = {
+        {"points",
+         [](const TemplateReader& reader, std::string_view key, Path& path) {
+             std::vector<Vec3> points;
+             reader.Read(key, points);
+             if (points.size() == 1) reader.Fail(key, "a path needs at least two points");
+             path.SetPoints(std::move(points));
+         }},
+    };
+    LoadFields(values, *this, kFields);
 }
 
 }  // namespace engine

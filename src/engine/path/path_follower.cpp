@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/path/path.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -30,12 +30,14 @@ void PathFollower::Update() {
 }
 
 void PathFollower::Load(const TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "spline", "follow", "followSpeed", "startPosition"});
-    values.Read("spline", spline);
-    values.Read("follow", follow);
-    values.Read("followSpeed", followSpeed);
-    values.Read("startPosition", startPosition);
+    using F = engine::Fields<PathFollower>;
+    static constexpr engine::Field<PathFollower> kFields[] = {
+        F::Value<&PathFollower::spline>("spline"),
+        F::Value<&PathFollower::follow>("follow"),
+        F::Value<&PathFollower::followSpeed>("followSpeed"),
+        F::Value<&PathFollower::startPosition>("startPosition"),
+    };
+    engine::LoadFields(values, *this, kFields);
     percent_ = std::clamp(startPosition, 0.0, 1.0);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/buttons/auto_clicker_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/read_enabled.h"
 #include "game/score_manager.h"
 #include "game/timed_boosts.h"
@@ -10,9 +10,12 @@
 namespace Spindrel::UI {
 
 void AutoClickerButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "valueText"});
+    using F = engine::Fields<AutoClickerButton>;
+    static constexpr engine::Field<AutoClickerButton> kFields[] = {
+        F::Value<&AutoClickerButton::valueText>("valueText"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("valueText", valueText);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void AutoClickerButton::Start() {

@@ -2,7 +2,7 @@
 
 #include "config/ab_manager.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/visual/read_enabled.h"
@@ -36,15 +36,17 @@ int32_t NextFreeGearLevel(const Managers::ProbabilityGrid& chances, int32_t best
 }
 
 void FreeGearButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "button", "levelText", "gearIcons", "gearImage",
-                             "currentLevel", "index"});
+    using F = engine::Fields<FreeGearButton>;
+    static constexpr engine::Field<FreeGearButton> kFields[] = {
+        F::Value<&FreeGearButton::button>("button"),
+        F::Value<&FreeGearButton::levelText>("levelText"),
+        F::Value<&FreeGearButton::gearIcons>("gearIcons"),
+        F::Value<&FreeGearButton::gearImage>("gearImage"),
+        F::Value<&FreeGearButton::currentLevel>("currentLevel"),
+        F::Value<&FreeGearButton::index>("index"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("button", button);
-    values.Read("levelText", levelText);
-    values.Read("gearIcons", gearIcons);
-    values.Read("gearImage", gearImage);
-    values.Read("currentLevel", currentLevel);
-    values.Read("index", index);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void FreeGearButton::Awake() {

@@ -1,7 +1,7 @@
 #include "ui/buttons/gear_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/read_enabled.h"
 #include "game/score_manager.h"
 #include "ui/buttons/press_listener.h"
@@ -11,14 +11,14 @@ namespace Spindrel::UI {
 using Managers::ScoreManager;
 
 void GearButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys(
-        {"type", "enabled", "index", "level", "gearIcons", "icon", "levelText"});
+    using F = engine::Fields<GearButton>;
+    static constexpr engine::Field<GearButton> kFields[] = {
+        F::Value<&GearButton::index>("index"),         F::Value<&GearButton::level>("level"),
+        F::Value<&GearButton::gearIcons>("gearIcons"), F::Value<&GearButton::icon>("icon"),
+        F::Value<&GearButton::levelText>("levelText"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("index", index);
-    values.Read("level", level);
-    values.Read("gearIcons", gearIcons);
-    values.Read("icon", icon);
-    values.Read("levelText", levelText);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void GearButton::Awake() {

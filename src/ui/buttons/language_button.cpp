@@ -4,7 +4,7 @@
 
 #include "config/saved_keys.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/prefs.h"
 #include "engine/ui/label.h"
 #include "game/level_manager.h"
@@ -12,10 +12,13 @@
 namespace Spindrel::UI {
 
 void LanguageButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "languages", "names", "label"});
-    values.Read("languages", languages);
-    values.Read("names", names);
-    values.Read("label", label);
+    using F = engine::Fields<LanguageButton>;
+    static constexpr engine::Field<LanguageButton> kFields[] = {
+        F::Value<&LanguageButton::languages>("languages"),
+        F::Value<&LanguageButton::names>("names"),
+        F::Value<&LanguageButton::label>("label"),
+    };
+    engine::LoadFields(values, *this, kFields);
     if (languages.empty()) values.Fail("languages", "needs at least one locale code");
     if (names.size() != languages.size()) values.Fail("names", "needs one name per language");
 }

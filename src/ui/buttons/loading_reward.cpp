@@ -1,13 +1,14 @@
 #include "ui/buttons/loading_reward.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
+#include "engine/visual/read_enabled.h"
 
 namespace Spindrel::UI {
 
 void LoadingReward::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "image", "rewardIcon", "loadingIcon"});
-    LoadIcon(values);
+    engine::ReadEnabled(*this, values);
+    engine::LoadFields(values, *this, IconFields());
 }
 
 void LoadingReward::OnEnable() {

@@ -1,9 +1,8 @@
 #include "ui/buttons/readiness_icon.h"
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
-#include "engine/visual/read_enabled.h"
 #include "services/ad_manager.h"
 
 namespace Spindrel::UI {
@@ -15,11 +14,14 @@ constexpr float kSpinSeconds = 300;
 
 }  // namespace
 
-void ReadinessIcon::LoadIcon(const engine::TemplateReader& values) {
-    engine::ReadEnabled(*this, values);
-    values.Read("image", image);
-    values.Read("rewardIcon", rewardIcon);
-    values.Read("loadingIcon", loadingIcon);
+std::span<const engine::Field<ReadinessIcon>> ReadinessIcon::IconFields() {
+    using F = engine::Fields<ReadinessIcon>;
+    static constexpr engine::Field<ReadinessIcon> kFields[] = {
+        F::Value<&ReadinessIcon::image>("image"),
+        F::Value<&ReadinessIcon::rewardIcon>("rewardIcon"),
+        F::Value<&ReadinessIcon::loadingIcon>("loadingIcon"),
+    };
+    return kFields;
 }
 
 engine::Routine ReadinessIcon::CheckIsLoading() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "engine/assets/field.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -23,8 +25,8 @@ public:
     engine::Routine CheckIsLoading();
 
 protected:
-    // Reads "enabled", "image", "rewardIcon" and "loadingIcon".
-    void LoadIcon(const engine::TemplateReader& values);
+    // The template values every readiness icon has.
+    static std::span<const engine::Field<ReadinessIcon>> IconFields();
     void RestartLoop();
     void StopLoop();
 

@@ -5,7 +5,7 @@
 
 #include "config/save_export.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/prefs.h"
 #include "engine/ui/label.h"
 #include "game/level_manager.h"
@@ -21,9 +21,12 @@ const std::filesystem::path& ExportFile() {
 }  // namespace
 
 void SaveTransferButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "isImport", "message"});
-    values.Read("isImport", isImport);
-    values.Read("message", message);
+    using F = engine::Fields<SaveTransferButton>;
+    static constexpr engine::Field<SaveTransferButton> kFields[] = {
+        F::Value<&SaveTransferButton::isImport>("isImport"),
+        F::Value<&SaveTransferButton::message>("message"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void SaveTransferButton::Start() {

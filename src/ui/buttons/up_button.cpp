@@ -1,7 +1,7 @@
 #include "ui/buttons/up_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/visual/read_enabled.h"
 #include "ui/buttons/press_listener.h"
@@ -16,11 +16,14 @@ constexpr float kShakeSeconds = 1;
 }  // namespace
 
 void UpButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "strength", "vibrato", "randomness"});
+    using F = engine::Fields<UpButton>;
+    static constexpr engine::Field<UpButton> kFields[] = {
+        F::Value<&UpButton::strength>("strength"),
+        F::Value<&UpButton::vibrato>("vibrato"),
+        F::Value<&UpButton::randomness>("randomness"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("strength", strength);
-    values.Read("vibrato", vibrato);
-    values.Read("randomness", randomness);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void UpButton::Awake() {

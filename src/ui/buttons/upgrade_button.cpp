@@ -1,7 +1,7 @@
 #include "ui/buttons/upgrade_button.h"
 
 #include "config/ab_manager.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/read_enabled.h"
 #include "game/score_manager.h"
 
@@ -40,8 +40,8 @@ const UpgradeButtonKind kOfflineEarningFreeButton{kOfflineEarning,
                                                   "offline_earning_upgrade_button_under", true};
 
 void UpgradeButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled"});
     engine::ReadEnabled(*this, values);
+    engine::RequireFieldKeys(values);
 }
 
 void UpgradeButton::OnPress() {

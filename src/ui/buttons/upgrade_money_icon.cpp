@@ -1,16 +1,22 @@
 #include "ui/buttons/upgrade_money_icon.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/visual/read_enabled.h"
 
 namespace Spindrel::UI {
 
 void UpgradeMoneyIcon::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "image", "rewardIcon", "loadingIcon", "moneyIcon"});
-    LoadIcon(values);
-    values.Read("moneyIcon", moneyIcon);
+    using F = engine::Fields<UpgradeMoneyIcon>;
+    static constexpr engine::Field<UpgradeMoneyIcon> kFields[] = {
+        F::Value<&UpgradeMoneyIcon::moneyIcon>("moneyIcon"),
+    };
+    engine::ReadEnabled(*this, values);
+    engine::RequireFieldKeys(values, IconFields(), kFields);
+    engine::ReadFields(values, *this, IconFields());
+    engine::ReadFields(values, *this, kFields);
 }
 
 void UpgradeMoneyIcon::RewardIcon() {

@@ -1,7 +1,7 @@
 #include "ui/buttons/x2_income_button.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/visual/read_enabled.h"
 #include "game/score_manager.h"
 #include "game/timed_boosts.h"
@@ -10,9 +10,12 @@
 namespace Spindrel::UI {
 
 void x2IncomeButton::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "valueText"});
+    using F = engine::Fields<x2IncomeButton>;
+    static constexpr engine::Field<x2IncomeButton> kFields[] = {
+        F::Value<&x2IncomeButton::valueText>("valueText"),
+    };
     engine::ReadEnabled(*this, values);
-    values.Read("valueText", valueText);
+    engine::LoadFields(values, *this, kFields);
 }
 
 void x2IncomeButton::Start() {

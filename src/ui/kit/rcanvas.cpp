@@ -1,14 +1,17 @@
 #include "ui/kit/rcanvas.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 
 namespace Spindrel::UI {
 
 void RCanvas::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "isEditMode"});
-    values.Read("isEditMode", isEditMode);
+    using F = engine::Fields<RCanvas>;
+    static constexpr engine::Field<RCanvas> kFields[] = {
+        F::Value<&RCanvas::isEditMode>("isEditMode"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void RCanvas::Awake() {

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 
 namespace Spindrel::UI {
 
 void RUIFix::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "fixPanelId", "panelIDs"});
-    values.Read("fixPanelId", fixPanelId);
-    values.Read("panelIDs", panelIDs);
+    using F = engine::Fields<RUIFix>;
+    static constexpr engine::Field<RUIFix> kFields[] = {
+        F::Value<&RUIFix::fixPanelId>("fixPanelId"),
+        F::Value<&RUIFix::panelIDs>("panelIDs"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void RUIFix::Awake() {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/ui/read_enum.h"
 
@@ -14,11 +14,18 @@ constexpr std::array<std::string_view, 5> kAnimationNames{"alpha", "horizontal",
 
 }  // namespace
 
-void RUIMaster::LoadElement(const engine::TemplateReader& values) {
-    values.Read("Id", Id);
-    engine::ReadEnum(values, "animationType", animationType, kAnimationNames);
-    values.Read("animationTime", animationTime);
-    values.Read("isMenu", isMenu);
+std::span<const engine::Field<RUIMaster>> RUIMaster::ElementFields() {
+    using F = engine::Fields<RUIMaster>;
+    static constexpr engine::Field<RUIMaster> kFields[] = {
+        F::Value<&RUIMaster::Id>("Id"),
+        {"animationType",
+         [](const engine::TemplateReader& values, std::string_view key, RUIMaster& element) {
+             engine::ReadEnum(values, key, element.animationType, kAnimationNames);
+         }},
+        F::Value<&RUIMaster::animationTime>("animationTime"),
+        F::Value<&RUIMaster::isMenu>("isMenu"),
+    };
+    return kFields;
 }
 
 void RUIMaster::Awake() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include <string>
 #include <vector>
 
+#include "engine/assets/field.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -48,8 +51,8 @@ public:
     virtual void AnimationFinish();
 
 protected:
-    // Reads the template values every element has.
-    void LoadElement(const engine::TemplateReader& values);
+    // The template values every element has.
+    static std::span<const engine::Field<RUIMaster>> ElementFields();
 
 private:
     void StartOpening();

@@ -3,16 +3,19 @@
 #include <vector>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace Spindrel::UI {
 
 void RUIPanel::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "startPanel", "isLoading"});
-    values.Read("startPanel", startPanel);
-    values.Read("isLoading", isLoading);
+    using F = engine::Fields<RUIPanel>;
+    static constexpr engine::Field<RUIPanel> kFields[] = {
+        F::Value<&RUIPanel::startPanel>("startPanel"),
+        F::Value<&RUIPanel::isLoading>("isLoading"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void RUIPanel::Awake() {

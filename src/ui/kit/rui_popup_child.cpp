@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 
 namespace Spindrel::UI {
 
 void RUIPopupChild::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "Id", "animationType", "animationTime", "isMenu"});
-    LoadElement(values);
+    engine::LoadFields(values, *this, ElementFields());
 }
 
 void RUIPopupChild::Awake() {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/ui/read_enum.h"
 
 namespace Spindrel::UI {
@@ -14,8 +14,13 @@ constexpr std::array<std::string_view, 2> kTextTypeNames{"title", "text"};
 }  // namespace
 
 void RUISetText::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "textType"});
-    engine::ReadEnum(values, "textType", textType, kTextTypeNames);
+    static constexpr engine::Field<RUISetText> kFields[] = {
+        {"textType",
+         [](const engine::TemplateReader& reader, std::string_view key, RUISetText& text) {
+             engine::ReadEnum(reader, key, text.textType, kTextTypeNames);
+         }},
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void RUISetText::Awake() {

@@ -1,16 +1,19 @@
 #include "ui/kit/ui_fade_in_out_effect.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
 namespace Spindrel::UI {
 
 void UIFadeInOutEffect::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "fadeValeu", "fadeTime"});
-    values.Read("fadeValeu", fadeValeu);
-    values.Read("fadeTime", fadeTime);
+    using F = engine::Fields<UIFadeInOutEffect>;
+    static constexpr engine::Field<UIFadeInOutEffect> kFields[] = {
+        F::Value<&UIFadeInOutEffect::fadeValeu>("fadeValeu"),
+        F::Value<&UIFadeInOutEffect::fadeTime>("fadeTime"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void UIFadeInOutEffect::Awake() {

@@ -1,17 +1,20 @@
 #include "ui/kit/ui_scale_effect.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/template_reader.h"
+#include "engine/assets/fields.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
 namespace Spindrel::UI {
 
 void UIScaleEffect::Load(const engine::TemplateReader& values) {
-    values.RequireKnownKeys({"type", "enabled", "scaleSpeedTime", "maxScale", "minScale"});
-    values.Read("scaleSpeedTime", scaleSpeedTime);
-    values.Read("maxScale", maxScale);
-    values.Read("minScale", minScale);
+    using F = engine::Fields<UIScaleEffect>;
+    static constexpr engine::Field<UIScaleEffect> kFields[] = {
+        F::Value<&UIScaleEffect::scaleSpeedTime>("scaleSpeedTime"),
+        F::Value<&UIScaleEffect::maxScale>("maxScale"),
+        F::Value<&UIScaleEffect::minScale>("minScale"),
+    };
+    engine::LoadFields(values, *this, kFields);
 }
 
 void UIScaleEffect::Start() {

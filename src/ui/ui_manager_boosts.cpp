@@ -1,4 +1,4 @@
-// The boost buttons' visibility, kept with the boosts that drive it.
+// The boost buttons of both boards, shown while their boost can be bought.
 #include "engine/game_object.h"
 #include "game/score_manager.h"
 #include "game/timed_boosts.h"
