@@ -84,7 +84,6 @@ Tween Shake(GameObject& target, float duration, Vec3 strength, int vibrato, floa
     track.segments =
         std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     track.isFading = fadeOut;
-    track.points.reserve(static_cast<std::size_t>(track.segments) + 1);
     return Tweens().Add(&target, std::move(track), duration).SetEase(Ease::Linear);
 }
 
