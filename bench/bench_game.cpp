@@ -16,6 +16,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/random.h"
+#include "engine/tween/tweens.h"
 #include "engine/world.h"
 #include "game/level_helper.h"
 #include "host/game_host.h"
@@ -208,6 +210,46 @@ void BM_SyntheticGearSquareFrame(benchmark::State& state) {
         world.Step(1.0f / 60);
 }
 BENCHMARK(BM_SyntheticGearSquareFrame)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// The tween system's cost per live tween and frame, over the kinds the game plays at once: moves,
+// scales, turns and a faded colour, each looping back and forth on its own object.
+void BM_TweenCostPerLiveTween(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::World world;
+    std::vector<engine::Color> colours(static_cast<std::size_t>(objects));
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject& o = *world.activeScene().CreateObject("tweened");
+        const auto f = static_cast<float>(i);
+        engine::Tween tween;
+        switch (i % 4) {
+            case 0:
+                tween = engine::tween::LocalMove(o, {f, 1, 0}, 1.0f);
+                break;
+            case 1:
+                tween = engine::tween::Scale(o, 1.5f, 0.8f);
+                break;
+            case 2:
+                tween = engine::tween::LocalRotate(o, {0, 0, 90}, 1.2f);
+                break;
+            default: {
+                engine::Color* c = &colours[static_cast<std::size_t>(i)];
+                tween = engine::tween::To(
+                    &o, [c] { return *c; }, [c](engine::Color v) { *c = v; }, engine::Color{},
+                    0.9f);
+            }
+        }
+        tween.SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    engine::TweenSystem& tweens = world.tweens();
+    tweens.Update(0, 0);  // every tween started
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        tweens.Update(1.0f / 60, 1.0f / 60);
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    state.counters["ns_per_tween"] =
+        spent.count() / (static_cast<double>(state.iterations()) * objects);
+}
+BENCHMARK(BM_TweenCostPerLiveTween)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One run of the bot over ten minutes of play, as spindrel-sim --bot --seconds 600 plays it;
 // with argument 1 as --fast plays it, the coin line standing still.

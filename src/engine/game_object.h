@@ -85,8 +85,9 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !isActiveInHierarchy_) return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isPendingDestroy_) out.push_back(t);
+        }
         for (const auto& child : children_)
             child->GetComponentsInChildren(out, includeInactive);
     }

@@ -41,6 +41,15 @@ void LeaderBoardMember::Load(const engine::TemplateReader& values) {
     engine::LoadFields(values, *this, kFields);
 }
 
+// The change-name icon wakes here, while the board opens, rather than the first time the
+// player's rank reaches this row: waking it registers its press listener on the heap.
+void LeaderBoardMember::Start() {
+    engine::GameObject* icon = changeNameIcon.Get();
+    if (!icon || icon->activeSelf()) return;
+    icon->SetActive(true);
+    icon->SetActive(false);
+}
+
 void LeaderBoardMember::UpdateValues(double money, bool isPlayer, std::string_view nick,
                                      bool changeNick) {
     SwitchBackground(isPlayer);

@@ -34,6 +34,7 @@ public:
     engine::Handle<engine::GameObject> changeNameIcon;
 
     void Load(const engine::TemplateReader& values) override;
+    void Start() override;
 
     // Writes the row. Turning into the player's row shows "YOU" and the change-name icon; the
     // name label takes `nick` only when `changeNick`.

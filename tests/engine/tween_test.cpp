@@ -206,6 +206,31 @@ TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
     EXPECT_FLOAT_EQ(X(), 0.5f);
 }
 
+// World tweens under a turned, moved parent end at their world values; a tween of y alone
+// leaves x and z to whatever else moves them meanwhile.
+TEST_F(TweenTest, TransformTweensWriteTheirOwnValue) {
+    GameObject* parent = world.activeScene().CreateObject("parent");
+    parent->transform().localPosition = {10, 0, 0};
+    parent->transform().localRotation = Quat::Euler(0, 90, 0);
+    GameObject* mover = world.activeScene().CreateObject("mover");
+    GameObject* turner = world.activeScene().CreateObject("turner");
+    mover->SetParent(parent);
+    turner->SetParent(parent);
+    o->transform().localPosition = {1, 2, 3};
+    tween::LocalMoveY(*o, 5, 0.5f);
+    tween::Scale(*o, 2, 0.5f);
+    tween::Move(*mover, {4, 4, 4}, 0.5f);
+    tween::Rotate(*turner, {0, 0, 45}, 0.5f);
+    Steps(1);
+    o->transform().localPosition.x = 7;
+    Steps(3);
+    EXPECT_EQ(o->transform().localPosition, (Vec3{7, 5, 3}));
+    EXPECT_EQ(o->transform().localScale, (Vec3{2, 2, 2}));
+    EXPECT_LT(engine::Distance(mover->transform().position(), {4, 4, 4}), 1e-4f);
+    EXPECT_GT(engine::Distance(mover->transform().localPosition, {4, 4, 4}), 1);
+    EXPECT_NEAR(engine::Angle(turner->transform().rotation(), Quat::Euler(0, 0, 45)), 0, 0.01);
+}
+
 TEST_F(TweenTest, RotationsGoTheShortWayOrBeyondAFullTurn) {
     GameObject* spinner = world.activeScene().CreateObject("spinner");
     tween::LocalRotate(*o, {0, 0, 270}, 0.5f).SetEase(Ease::Linear);

@@ -70,8 +70,7 @@ protected:
 
 // Once every pool, routine frame and tween slot has grown to what steady play needs, coins
 // fly, ride, pay their floating texts and go back to their pools without touching the heap.
-// Disabled while the leaderboard's updates still allocate in steady play.
-TEST_P(SteadyFramesTest, DISABLED_SteadyFramesWithLiveCoinsAllocateNothing) {
+TEST_P(SteadyFramesTest, SteadyFramesWithLiveCoinsAllocateNothing) {
     StartFullBoard();
     ASSERT_GT(linesAtStart_, 0u);
     const int64_t launchedBefore = Spindrel::Coin::tally.launched;

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kPairsPerEntry = 8;
+
 template <class T>
 uint32_t TakeSlot(std::vector<T>& slots, std::vector<uint32_t>& freeSlots) {
     if (freeSlots.empty()) {
@@ -192,6 +194,9 @@ bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const {
 void PhysicsWorld::FindContacts() {
     candidates_.clear();
     contacts_.clear();
+    // Room for a crowd well past the usual, so that a new peak of touching bodies in steady
+    // play seldom reaches the allocator.
+    candidates_.reserve(kPairsPerEntry * entries_.size());
     broadphase_.FindPairs(entries_, newEntries_, candidates_);
     for (const CandidatePair& pair : candidates_) {
         uint32_t slotA = pair.first;

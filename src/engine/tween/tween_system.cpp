@@ -27,7 +27,14 @@ void Reuse(std::vector<T>& items, std::vector<std::vector<T>>& spares) {
     spares.pop_back();
 }
 
+// Swings of a shake of up to 64 segments, ready before the first shake of a game.
+constexpr std::size_t kReservedShakePoints = 65;
+
 }  // namespace
+
+TweenSystem::TweenSystem() {
+    sparePoints_.emplace_back().reserve(kReservedShakePoints);
+}
 
 const TweenSlot* TweenSystem::Find(Tween tween) const {
     if (tween.slot() >= slots_.size()) return nullptr;
@@ -62,7 +69,7 @@ void TweenSystem::ReleaseKilled() {
             continue;
         }
         uint32_t generation = slot.generation + 1;
-        KeepEntries(slot);
+        KeepStorage(slot);
         slot = TweenSlot{};
         slot.generation = generation;
         freeSlots_.push_back(index);
@@ -74,16 +81,18 @@ Tween TweenSystem::Add(Object* target, TweenTrack track, float duration) {
     uint32_t index = TakeSlot();
     TweenSlot& slot = slots_[index];
     slot.track = std::move(track);
+    if (auto* shake = std::get_if<ShakeTrack>(&slot.track)) Reuse(shake->points, sparePoints_);
     slot.duration = std::max(0.0f, duration);
     slot.target = target;
     slot.hasTarget = target != nullptr;
     return {index, slot.generation};
 }
 
-// A chain's entry list goes back to a spare list when its slot is released, so that chains
-// made in steady play reuse the storage of earlier ones.
-void TweenSystem::KeepEntries(TweenSlot& slot) {
+// A chain's entry list and a shake's swings go back to spare lists when their slot is
+// released, so that tweens made in steady play reuse the storage of earlier ones.
+void TweenSystem::KeepStorage(TweenSlot& slot) {
     if (auto* chain = std::get_if<SequenceTrack>(&slot.track)) Keep(chain->entries, spareEntries_);
+    if (auto* shake = std::get_if<ShakeTrack>(&slot.track)) Keep(shake->points, sparePoints_);
 }
 
 Sequence TweenSystem::AddSequence() {

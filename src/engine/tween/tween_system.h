@@ -18,7 +18,7 @@ namespace engine {
 // at the end of this one. Steady frames allocate nothing.
 class TweenSystem {
 public:
-    TweenSystem() = default;
+    TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
@@ -46,7 +46,7 @@ private:
     const TweenSlot* Find(Tween tween) const;
     uint32_t TakeSlot();
     void ReleaseKilled();
-    void KeepEntries(TweenSlot& slot);
+    void KeepStorage(TweenSlot& slot);
     void Step(uint32_t index, float dt);
     void Rewind(uint32_t index);
     void Advance(uint32_t index, double time, bool isCompleting);
@@ -69,6 +69,7 @@ private:
     std::vector<uint32_t> pending_;  // made since the last Update began
     std::vector<uint32_t> freeSlots_;
     std::vector<std::vector<SequenceEntry>> spareEntries_;
+    std::vector<std::vector<Vec3>> sparePoints_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "engine/transform.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,56 @@ T Between(T a, T b, float e) {
     return Lerp(a, b, e);
 }
 
+Vec3 Read(const TransformTrack& track) {
+    const Transform& t = *track.transform;
+    switch (track.property) {
+        case TransformProperty::Position:
+            return t.position();
+        case TransformProperty::LocalPosition:
+            return t.localPosition;
+        case TransformProperty::LocalPositionY:
+            return {0, t.localPosition.y, 0};
+        case TransformProperty::LocalScale:
+            return t.localScale;
+    }
+    return {};
+}
+
+void Write(const TransformTrack& track, Vec3 v) {
+    Transform& t = *track.transform;
+    switch (track.property) {
+        case TransformProperty::Position:
+            t.SetPosition(v);
+            break;
+        case TransformProperty::LocalPosition:
+            t.localPosition = v;
+            break;
+        case TransformProperty::LocalPositionY:
+            t.localPosition.y = v.y;
+            break;
+        case TransformProperty::LocalScale:
+            t.localScale = v;
+            break;
+    }
+}
+
+Quat Read(const RotationTrack& track) {
+    return track.isLocal ? track.transform->localRotation : track.transform->rotation();
+}
+
+void Write(const RotationTrack& track, Quat q) {
+    if (track.isLocal) {
+        track.transform->localRotation = q;
+    } else {
+        track.transform->SetRotation(q);
+    }
+}
+
+void Start(TransformTrack& track, bool isRelative) {
+    track.start = Read(track);
+    if (isRelative) track.to = track.start + track.to;
+}
+
 template <class T>
 void Start(ValueTrack<T>& track, bool isRelative) {
     track.start = track.get();
@@ -32,7 +83,7 @@ void Start(ValueTrack<T>& track, bool isRelative) {
 }
 
 void Start(RotationTrack& track, bool isRelative) {
-    track.start = track.get();
+    track.start = Read(track);
     track.startEuler = track.start.EulerAngles();
     if (isRelative) track.toEuler = track.startEuler + track.toEuler;
     track.to = Quat::Euler(track.toEuler);
@@ -40,7 +91,7 @@ void Start(RotationTrack& track, bool isRelative) {
 
 // Each swing heads roughly back the way the last came, by up to `randomness` degrees off.
 void Start(ShakeTrack& track, bool /*isRelative*/) {
-    track.origin = track.get();
+    track.origin = track.transform->localPosition;
     track.points.clear();
     track.points.push_back({});
     float angle = Random::Range(0.0f, 360.0f, Random::Stream::looks);
@@ -57,6 +108,10 @@ void Start(ShakeTrack& track, bool /*isRelative*/) {
 
 void Start(SequenceTrack& /*track*/, bool /*isRelative*/) {}
 
+void Apply(TransformTrack& track, float e) {
+    Write(track, Between(track.start, track.to, e));
+}
+
 template <class T>
 void Apply(ValueTrack<T>& track, float e) {
     track.set(Between(track.start, track.to, e));
@@ -64,18 +119,19 @@ void Apply(ValueTrack<T>& track, float e) {
 
 void Apply(RotationTrack& track, float e) {
     if (e == 0.0f || e == 1.0f) {
-        track.set(e == 0.0f ? track.start : track.to);
+        Write(track, e == 0.0f ? track.start : track.to);
     } else if (track.mode == RotateMode::Shortest) {
-        track.set(Slerp(track.start, track.to, e));
+        Write(track, Slerp(track.start, track.to, e));
     } else {
-        track.set(Quat::Euler(Lerp(track.startEuler, track.toEuler, e)));
+        Write(track, Quat::Euler(Lerp(track.startEuler, track.toEuler, e)));
     }
 }
 
 void Apply(ShakeTrack& track, float e) {
     float x = Clamp(e, 0, 1) * float(track.segments);
     int k = std::min(int(x), track.segments - 1);
-    track.set(track.origin + Lerp(track.points[k], track.points[k + 1], x - float(k)));
+    track.transform->localPosition =
+        track.origin + Lerp(track.points[k], track.points[k + 1], x - float(k));
 }
 
 void Apply(SequenceTrack& /*track*/, float /*e*/) {}

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Transform;
+
 // Shortest: the rotation goes the short way to the end rotation. Beyond360: the Euler angles
 // move to the end angles, so that a turn of 720 degrees turns twice.
 enum class RotateMode { Shortest, Beyond360 };
@@ -23,9 +25,20 @@ struct ValueTrack {
     T start{};
 };
 
+// A value of a transform, read and written in place. The tween system reaches it only while
+// the target, which owns the transform, lives. LocalPositionY moves y alone.
+enum class TransformProperty : uint8_t { Position, LocalPosition, LocalPositionY, LocalScale };
+
+struct TransformTrack {
+    Transform* transform = nullptr;
+    TransformProperty property = TransformProperty::LocalPosition;
+    Vec3 to;  // an offset until the start while the tween is relative
+    Vec3 start;
+};
+
 struct RotationTrack {
-    std::function<Quat()> get;
-    std::function<void(Quat)> set;
+    Transform* transform = nullptr;
+    bool isLocal = false;
     Vec3 toEuler;  // degrees
     RotateMode mode = RotateMode::Shortest;
     Quat start;
@@ -36,8 +49,7 @@ struct RotationTrack {
 // Position offsets from the start, one per segment boundary, visited in turn; the first and
 // last are zero, so the shake ends where it began.
 struct ShakeTrack {
-    std::function<Vec3()> get;
-    std::function<void(Vec3)> set;
+    Transform* transform = nullptr;  // its local position shakes
     Vec3 strength;
     float randomness = 90;  // degrees a swing may turn away from straight back
     int segments = 2;
@@ -60,8 +72,8 @@ struct SequenceTrack {
     bool isAtStart = true;  // callbacks at the current time have not run yet
 };
 
-using TweenTrack = std::variant<ValueTrack<float>, ValueTrack<Vec3>, ValueTrack<Color>,
-                                RotationTrack, ShakeTrack, SequenceTrack>;
+using TweenTrack = std::variant<TransformTrack, ValueTrack<float>, ValueTrack<Vec3>,
+                                ValueTrack<Color>, RotationTrack, ShakeTrack, SequenceTrack>;
 
 // Reads the start values; a relative end becomes an offset from them. A shake draws its
 // swings here, from engine::Random.

@@ -6,8 +6,6 @@
 
 #include "engine/world.h"
 
-// The getters and setters below hold a raw transform: the tween system calls them only while
-// the target, which owns that transform, lives.
 namespace engine::tween {
 namespace {
 
@@ -17,10 +15,13 @@ Tween Value(Object* target, std::function<T()> get, std::function<void(T)> set, 
     return Tweens().Add(target, ValueTrack<T>{std::move(get), std::move(set), to, {}}, duration);
 }
 
-Tween Rotation(GameObject& target, std::function<Quat()> get, std::function<void(Quat)> set,
-               Vec3 toEuler, float duration, RotateMode mode) {
-    RotationTrack track{std::move(get), std::move(set), toEuler, mode, {}, {}, {}};
-    return Tweens().Add(&target, std::move(track), duration);
+Tween Moving(GameObject& target, TransformProperty property, Vec3 to, float duration) {
+    return Tweens().Add(&target, TransformTrack{&target.transform(), property, to, {}}, duration);
+}
+
+Tween Rotation(GameObject& target, bool isLocal, Vec3 toEuler, float duration, RotateMode mode) {
+    RotationTrack track{&target.transform(), isLocal, toEuler, mode, {}, {}, {}};
+    return Tweens().Add(&target, track, duration);
 }
 
 }  // namespace
@@ -30,43 +31,27 @@ TweenSystem& Tweens() {
 }
 
 Tween Move(GameObject& target, Vec3 to, float duration) {
-    Transform* t = &target.transform();
-    return Value<Vec3>(
-        &target, [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, to, duration);
+    return Moving(target, TransformProperty::Position, to, duration);
 }
 
 Tween LocalMove(GameObject& target, Vec3 to, float duration) {
-    Transform* t = &target.transform();
-    return Value<Vec3>(
-        &target, [t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, to,
-        duration);
+    return Moving(target, TransformProperty::LocalPosition, to, duration);
 }
 
 Tween LocalMoveY(GameObject& target, float to, float duration) {
-    Transform* t = &target.transform();
-    return Value<float>(
-        &target, [t] { return t->localPosition.y; }, [t](float y) { t->localPosition.y = y; }, to,
-        duration);
+    return Moving(target, TransformProperty::LocalPositionY, {0, to, 0}, duration);
 }
 
 Tween Rotate(GameObject& target, Vec3 toEuler, float duration, RotateMode mode) {
-    Transform* t = &target.transform();
-    return Rotation(
-        target, [t] { return t->rotation(); }, [t](Quat q) { t->SetRotation(q); }, toEuler,
-        duration, mode);
+    return Rotation(target, false, toEuler, duration, mode);
 }
 
 Tween LocalRotate(GameObject& target, Vec3 toEuler, float duration, RotateMode mode) {
-    Transform* t = &target.transform();
-    return Rotation(
-        target, [t] { return t->localRotation; }, [t](Quat q) { t->localRotation = q; }, toEuler,
-        duration, mode);
+    return Rotation(target, true, toEuler, duration, mode);
 }
 
 Tween Scale(GameObject& target, Vec3 to, float duration) {
-    Transform* t = &target.transform();
-    return Value<Vec3>(
-        &target, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, to, duration);
+    return Moving(target, TransformProperty::LocalScale, to, duration);
 }
 
 Tween Scale(GameObject& target, float to, float duration) {
@@ -75,16 +60,13 @@ Tween Scale(GameObject& target, float to, float duration) {
 
 Tween Shake(GameObject& target, float duration, Vec3 strength, int vibrato, float randomness,
             bool fadeOut) {
-    Transform* t = &target.transform();
     ShakeTrack track;
-    track.get = [t] { return t->localPosition; };
-    track.set = [t](Vec3 v) { t->localPosition = v; };
+    track.transform = &target.transform();
     track.strength = strength;
     track.randomness = randomness;
     track.segments =
         std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     track.isFading = fadeOut;
-    track.points.reserve(static_cast<std::size_t>(track.segments) + 1);
     return Tweens().Add(&target, std::move(track), duration).SetEase(Ease::Linear);
 }
 
