@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "sim/run.h"
+
+namespace soak {
+
+// Checks the game at every game minute of a run: money never below 0, wealth never below
+// money, every play report's "total_spend" + "current_money" equal to its "total_earn", the
+// per-level gear counts equal to the gears on the boards, every pool within its bound, and the
+// resident memory flat once the first game hour has passed. Each broken rule is kept once per
+// kind, with the game time it was first seen.
+class InvariantWatch : public sim::RunObserver {
+public:
+    static constexpr std::size_t kMaxIdlePerPool = 2048;
+    static constexpr long kMaxGrowthKiB = 32 * 1024;
+    static constexpr double kWarmSeconds = 3600;
+
+    void AfterFrame(sim::RunContext& context) override;
+    void OnEnd(sim::RunContext& context) override;
+
+    const std::vector<std::string>& failures() const { return failures_; }
+    int minutesChecked() const { return minutesChecked_; }
+    long residentKiB() const { return lastResidentKiB_; }
+    long warmResidentKiB() const { return warmResidentKiB_; }
+
+private:
+    void CheckMinute(sim::RunContext& context);
+    void CheckWallet(double gameTime);
+    void CheckPlayReports(sim::RunContext& context);
+    void CheckGearCounts(sim::RunContext& context);
+    void CheckPools(double gameTime);
+    void CheckMemory(double gameTime);
+    void Fail(const std::string& kind, double gameTime, const std::string& what);
+
+    double nextMinute_ = 60;
+    int minutesChecked_ = 0;
+    std::size_t recordsSeen_ = 0;
+    long warmResidentKiB_ = 0;
+    long lastResidentKiB_ = 0;
+    std::vector<std::string> kinds_;
+    std::vector<std::string> failures_;
+};
+
+}  // namespace soak
