@@ -78,6 +78,7 @@ void InvariantWatch::CheckPlayReports(sim::RunContext& context) {
     for (; recordsSeen_ < records.size(); ++recordsSeen_) {
         const platform::AnalyticsRecord& record = records[recordsSeen_];
         if (record.type != "play_transaction") continue;
+        ++playReportsChecked_;
         const std::optional<double> earn = NumberParam(record, "total_earn");
         const std::optional<double> spend = NumberParam(record, "total_spend");
         const std::optional<double> money = NumberParam(record, "current_money");

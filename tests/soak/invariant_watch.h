@@ -24,6 +24,7 @@ public:
 
     const std::vector<std::string>& failures() const { return failures_; }
     int minutesChecked() const { return minutesChecked_; }
+    int playReportsChecked() const { return playReportsChecked_; }
     long residentKiB() const { return lastResidentKiB_; }
     long warmResidentKiB() const { return warmResidentKiB_; }
 
@@ -38,6 +39,7 @@ private:
 
     double nextMinute_ = 60;
     int minutesChecked_ = 0;
+    int playReportsChecked_ = 0;
     std::size_t recordsSeen_ = 0;
     long warmResidentKiB_ = 0;
     long lastResidentKiB_ = 0;
