@@ -43,7 +43,12 @@ std::string Number(double value) {
 }  // namespace
 
 void InvariantWatch::AfterFrame(sim::RunContext& context) {
-    if (context.clock.gameTime < nextMinute_) return;
+    const double gameTime = context.clock.gameTime;
+    if (gearRecheckTime_ >= 0 && gameTime >= gearRecheckTime_ && context.pointer.IsIdle() &&
+        ScoreManager::Instance) {
+        CheckGearCounts(context);
+    }
+    if (gameTime < nextMinute_) return;
     nextMinute_ += 60;
     CheckMinute(context);
 }
@@ -92,7 +97,7 @@ void InvariantWatch::CheckPlayReports(sim::RunContext& context) {
     }
 }
 
-void InvariantWatch::CheckGearCounts(sim::RunContext& context) {
+bool InvariantWatch::GearCountsAgree(sim::RunContext& context, std::string& difference) const {
     const ScoreManager& score = *ScoreManager::Instance;
     std::vector<int32_t> onBoard(score.gearsPerLevel.size(), 0);
     for (const Spindrel::OutsideGear* gear :
@@ -102,10 +107,24 @@ void InvariantWatch::CheckGearCounts(sim::RunContext& context) {
     }
     for (std::size_t i = 0; i < onBoard.size(); ++i) {
         if (onBoard[i] == score.gearsPerLevel[i]) continue;
-        Fail("gear counts", context.clock.gameTime,
-             "level " + std::to_string(i + 1) + " counts " +
-                 std::to_string(score.gearsPerLevel[i]) + " gears, the boards hold " +
-                 std::to_string(onBoard[i]));
+        difference = "level " + std::to_string(i + 1) + " counts " +
+                     std::to_string(score.gearsPerLevel[i]) + " gears, the boards hold " +
+                     std::to_string(onBoard[i]);
+        return false;
+    }
+    return true;
+}
+
+void InvariantWatch::CheckGearCounts(sim::RunContext& context) {
+    std::string difference;
+    const double gameTime = context.clock.gameTime;
+    if (GearCountsAgree(context, difference)) {
+        gearRecheckTime_ = -1;
+    } else if (gearRecheckTime_ < 0) {
+        gearRecheckTime_ = gameTime + 1;
+    } else {
+        Fail("gear counts", gameTime, difference);
+        gearRecheckTime_ = -1;
     }
 }
 

@@ -32,12 +32,16 @@ private:
     void CheckMinute(sim::RunContext& context);
     void CheckWallet(double gameTime);
     void CheckPlayReports(sim::RunContext& context);
+    // True when they agree; a gear on its way (bought, merging, sold) may be counted a moment
+    // before or after, so only a difference that lasts a game second is a failure.
+    bool GearCountsAgree(sim::RunContext& context, std::string& difference) const;
     void CheckGearCounts(sim::RunContext& context);
     void CheckPools(double gameTime);
     void CheckMemory(double gameTime);
     void Fail(const std::string& kind, double gameTime, const std::string& what);
 
     double nextMinute_ = 60;
+    double gearRecheckTime_ = -1;  // game time of a pending second look, or none
     int minutesChecked_ = 0;
     int playReportsChecked_ = 0;
     std::size_t recordsSeen_ = 0;

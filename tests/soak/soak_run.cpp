@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spindrel-soak: the run failed: %s\n", failure.c_str());
         return 1;
     }
-    std::printf("%d game minutes and %d play reports checked; resident memory %ld KiB, %ld KiB "
-                "after the first hour\n",
-                watch.minutesChecked(), watch.playReportsChecked(), watch.residentKiB(),
-                watch.warmResidentKiB());
+    std::printf(
+        "%d game minutes and %d play reports checked; resident memory %ld KiB, %ld KiB "
+        "after the first hour\n",
+        watch.minutesChecked(), watch.playReportsChecked(), watch.residentKiB(),
+        watch.warmResidentKiB());
     for (const std::string& failure : watch.failures()) {
         std::fprintf(stderr, "spindrel-soak: %s\n", failure.c_str());
     }
