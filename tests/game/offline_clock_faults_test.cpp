@@ -22,7 +22,7 @@ using Spindrel::Managers::ScoreManager;
 constexpr int64_t kSecond = 1'000'000;  // micros
 constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
-constexpr int64_t kYear = 365 * 24 * kHour;
+constexpr int64_t kYear = int64_t{365} * 24 * kHour;
 constexpr const char* kRoot = "Canvas/OfflineEarningPopUp/Root";
 constexpr const char* kGetOnly = "Canvas/OfflineEarningPopUp/Root/Panel/GetOnlyButton";
 // Keys that paying for the time away may change (the milestone level follows wealth); every
