@@ -5,13 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/log.h"
 #include "platform/json_remote_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/spindrel-fuzz-remote-" + std::to_string(::getpid());
+    static const std::string path = (std::filesystem::temp_directory_path() /
+                                     ("spindrel-fuzz-remote-" + std::to_string(::getpid())))
+                                        .string();
     static const bool isQuiet = [] {
         engine::SetLogSink([](engine::LogLevel, std::string_view) {});
         return true;

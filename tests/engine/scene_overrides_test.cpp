@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "'children': overrides change values, not the tree"},
         ErrorCase{"UnknownOverrideKey", R"([{"object": "Score", "value": {}}])",
                   "'overrides'[0] > 'value': unknown key"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ErrorCase>& tested) { return tested.param.name; });
 
 TEST_F(SceneOverridesTest, BaseErrorsNameTheFileAndItsBase) {
     Write("scenes/base/Nested.json", R"({"base": "base/Game"})");

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PoolRecordKey", R"({"type": "cPool", "pools": [{"tag": "coin", "sise": 3}]})",
                 "test scene: objects[0] (A) > components[0] (cPool) > 'pools'[0] > 'sise': unknown "
                 "key"}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KeyCase>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace UiTests
