@@ -77,11 +77,19 @@ BoardRoom RoomOf(const BotView& view, int board) {
     for (const std::vector<int>* group : {&levels.places, &levels.slots}) {
         std::ranges::copy_if(*group, std::back_inserter(room.levels), [](int l) { return l > 0; });
     }
+    const auto* score = Spindrel::Managers::ScoreManager::Instance.Get();
+    room.isComplete =
+        score && !levels.slots.empty() &&
+        std::ranges::all_of(levels.slots, [&](int l) { return l >= score->maxGearLevelLimit; });
     return room;
 }
 
 bool IsLocked(const BoardRoom& room) {
     return !room.hasFreePlace && !room.hasFreeSlot && !room.hasMerge;
+}
+
+bool IsDone(const BoardRoom& room) {
+    return IsLocked(room) || room.isComplete;
 }
 
 }  // namespace sim

@@ -15,12 +15,15 @@ struct BoardRoom {
     bool hasMerge = false;      // two equal gears could merge
     int freePlaces = 0;         // empty waiting slots and open train slots
     std::vector<int> levels;    // of the gears in them
+    bool isComplete = false;    // every open train slot holds a gear that merges no more
 };
 
 // The room of board 1 or 2, as the bot sees it now.
 BoardRoom RoomOf(const BotView& view, int board);
 // Nothing can be bought, placed or merged on the board.
 bool IsLocked(const BoardRoom& room);
+// Nothing more is to be made on the board: it is locked or complete.
+bool IsDone(const BoardRoom& room);
 
 // The bot's way out of a locked board or a broken train, in bot_locked.cpp.
 
@@ -34,9 +37,9 @@ std::vector<Held> MovableGears(const BotView& view);
 
 // Moves a gear the train no longer reaches into an empty slot next to a turning gear.
 std::optional<Command> CloseTrainGap(const BotView& view);
-// From a locked board 2 back to board 1 when board 1 has room.
+// From a locked or complete board 2 back to board 1 while board 1 is neither.
 std::optional<Command> BackToFirstBoard(const BotView& view);
-// From board 1 to board 2, unless board 2 is locked while board 1 still has room.
+// From board 1 to board 2, unless board 2 is locked or complete while board 1 is neither.
 bool IsWorthMovingToSecondBoard(const BotView& view);
 // The bot's sales, in bot_sell.cpp.
 

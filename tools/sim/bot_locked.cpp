@@ -118,14 +118,14 @@ std::optional<Command> CloseTrainGap(const BotView& view) {
 
 std::optional<Command> BackToFirstBoard(const BotView& view) {
     if (view.game.currentLevel != 2 || !IsPlayedAfterTutorial(view)) return std::nullopt;
-    if (!IsLocked(RoomOf(view, 2)) || IsLocked(RoomOf(view, 1))) return std::nullopt;
+    if (!IsDone(RoomOf(view, 2)) || IsDone(RoomOf(view, 1))) return std::nullopt;
     return TapIfPressable(view, "firstLevelButton");
 }
 
 bool IsWorthMovingToSecondBoard(const BotView& view) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score || score->isNextLevelUnlocked != 1) return true;
-    return !IsLocked(RoomOf(view, 2)) || IsLocked(RoomOf(view, 1));
+    return !IsDone(RoomOf(view, 2)) || IsDone(RoomOf(view, 1));
 }
 
 }  // namespace sim
