@@ -45,12 +45,13 @@ bool IsWorthMovingToSecondBoard(const BotView& view);
 
 // Drags the lowest gear of a locked board onto its sell spot.
 std::optional<Command> SellGear(const BotView& view);
-// Sells a gear that neither purchases nor free gears can merge with any more, so that the board
-// keeps a second free place for the next gear when that gear would merge with nothing.
+// Sells a gear that neither purchases nor free gears can merge with any more (on a complete
+// board, a waiting gear above what purchases merge with), so that the board keeps a second
+// free place for the next gear when that gear would merge with nothing.
 std::optional<Command> MakeRoom(const BotView& view);
 
 // The free-gear advert of the played board, in bot_free_gear.cpp: when a waiting slot is free,
-// or when the free gear would replace a lower waiting gear.
+// or when the free gear would replace a lower waiting gear, unless the board is complete.
 std::optional<Command> WatchFreeGearAdvert(const BotView& view);
 
 }  // namespace sim

@@ -34,6 +34,8 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
     if (!CanWatchAdvert(view) || !HasStarted(view) || view.game.isInMenu) return std::nullopt;
     const Spindrel::UI::FreeGearButton* button = PlayedBoardButton(view);
     if (!button || !HasRoomFor(view, button->currentLevel)) return std::nullopt;
+    // A complete board has no use for another gear; the advert is kept for the boosts.
+    if (RoomOf(view, view.game.currentLevel).isComplete) return std::nullopt;
     return Tap(Target::Obj(button->gameObject().Path()), view);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,22 +32,28 @@ std::optional<Command> Sell(const Held& gear, const Spindrel::SellSpot& spot, co
 
 // Free gears come at up to three levels below the board's best, so the gears from there up
 // take them in; purchases merge with gears up to one level above the highest they give. A gear
-// between the two merges with neither.
-struct DeadLevels {
+// between the two merges with neither. On a complete board nothing above what purchases merge
+// with is made any more, and its train is left as it is.
+struct DeadGears {
     int above = 0;
     int below = 0;
-    bool Has(int level) const { return level > above && level < below; }
+    bool isTrainKept = false;
+    bool Has(const Held& gear) const {
+        if (isTrainKept && gear.from.kind != Target::Kind::Place) return false;
+        return gear.level > above && gear.level < below;
+    }
 };
 
 constexpr int kFreeGearReach = 3;
 
-DeadLevels DeadLevelsOf(const BotView& view) {
+DeadGears DeadGearsOf(const BotView& view, const BoardRoom& room) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     const auto* tables = Spindrel::Managers::GearBuyProbabilities::Instance.Get();
     if (!score || !tables) return {};
     const int best = view.game.currentLevel == 2 ? score->maxGearLevelLv2 : score->maxGearLevel;
-    return {Spindrel::Managers::HighestDrawnLevel(tables->probabilities, best) + 1,
-            best - kFreeGearReach};
+    const int above = Spindrel::Managers::HighestDrawnLevel(tables->probabilities, best) + 1;
+    if (room.isComplete) return {above, std::numeric_limits<int>::max(), true};
+    return {above, best - kFreeGearReach, false};
 }
 
 const Spindrel::UI::GearButton* BuyButton(const BotView& view) {
@@ -57,11 +64,10 @@ const Spindrel::UI::GearButton* BuyButton(const BotView& view) {
 }
 
 // The next purchase would take the last free place and merge with nothing there.
-bool WouldFillTheBoard(const BotView& view) {
+bool WouldFillTheBoard(const BotView& view, const BoardRoom& room) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     const Spindrel::UI::GearButton* button = BuyButton(view);
     if (!button || score->GetCurrentGearCost() > score->money) return false;
-    const BoardRoom room = RoomOf(view, view.game.currentLevel);
     return room.freePlaces == 1 && std::ranges::count(room.levels, button->level) == 0;
 }
 
@@ -79,10 +85,12 @@ std::optional<Command> SellGear(const BotView& view) {
 
 std::optional<Command> MakeRoom(const BotView& view) {
     const Spindrel::SellSpot* spot = PlayedSellSpot(view);
-    if (!spot || !WouldFillTheBoard(view)) return std::nullopt;
-    const DeadLevels dead = DeadLevelsOf(view);
+    if (!spot) return std::nullopt;
+    const BoardRoom room = RoomOf(view, view.game.currentLevel);
+    if (!WouldFillTheBoard(view, room)) return std::nullopt;
+    const DeadGears dead = DeadGearsOf(view, room);
     std::vector<Held> gears = MovableGears(view);
-    std::erase_if(gears, [&](const Held& gear) { return !dead.Has(gear.level); });
+    std::erase_if(gears, [&](const Held& gear) { return !dead.Has(gear); });
     const auto lowest = std::ranges::min_element(gears, {}, &Held::level);
     if (lowest == gears.end()) return std::nullopt;
     return Sell(*lowest, *spot, view);
