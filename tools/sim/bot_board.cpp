@@ -88,8 +88,4 @@ bool IsLocked(const BoardRoom& room) {
     return !room.hasFreePlace && !room.hasFreeSlot && !room.hasMerge;
 }
 
-bool IsDone(const BoardRoom& room) {
-    return IsLocked(room) || room.isComplete;
-}
-
 }  // namespace sim

@@ -22,8 +22,6 @@ struct BoardRoom {
 BoardRoom RoomOf(const BotView& view, int board);
 // Nothing can be bought, placed or merged on the board.
 bool IsLocked(const BoardRoom& room);
-// Nothing more is to be made on the board: it is locked or complete.
-bool IsDone(const BoardRoom& room);
 
 // The bot's way out of a locked board or a broken train, in bot_locked.cpp.
 
@@ -37,9 +35,10 @@ std::vector<Held> MovableGears(const BotView& view);
 
 // Moves a gear the train no longer reaches into an empty slot next to a turning gear.
 std::optional<Command> CloseTrainGap(const BotView& view);
-// From a locked or complete board 2 back to board 1 while board 1 is neither.
+// From board 2 back to board 1 when board 2 is complete and board 1 is not, or board 2 is
+// locked and board 1 has room.
 std::optional<Command> BackToFirstBoard(const BotView& view);
-// From board 1 to board 2, unless board 2 is locked or complete while board 1 is neither.
+// From board 1 to board 2, unless board 1 has more to make (as for the way back).
 bool IsWorthMovingToSecondBoard(const BotView& view);
 // The bot's sales, in bot_sell.cpp.
 

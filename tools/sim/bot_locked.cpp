@@ -116,16 +116,30 @@ std::optional<Command> CloseTrainGap(const BotView& view) {
     return Drag(Target::Slot(cut->index), Target::Slot(gap->index), view);
 }
 
+namespace {
+
+// Board 1 has more to make: board 2 is complete while board 1 is not, or board 2 is locked while
+// board 1 has room. A locked board can be sold free again, so it still counts against a
+// complete one.
+bool IsFirstBoardBetter(const BotView& view) {
+    const BoardRoom first = RoomOf(view, 1);
+    const BoardRoom second = RoomOf(view, 2);
+    if (first.isComplete) return false;
+    return second.isComplete || (IsLocked(second) && !IsLocked(first));
+}
+
+}  // namespace
+
 std::optional<Command> BackToFirstBoard(const BotView& view) {
     if (view.game.currentLevel != 2 || !IsPlayedAfterTutorial(view)) return std::nullopt;
-    if (!IsDone(RoomOf(view, 2)) || IsDone(RoomOf(view, 1))) return std::nullopt;
+    if (!IsFirstBoardBetter(view)) return std::nullopt;
     return TapIfPressable(view, "firstLevelButton");
 }
 
 bool IsWorthMovingToSecondBoard(const BotView& view) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score || score->isNextLevelUnlocked != 1) return true;
-    return !IsDone(RoomOf(view, 2)) || IsDone(RoomOf(view, 1));
+    return !IsFirstBoardBetter(view);
 }
 
 }  // namespace sim
