@@ -39,6 +39,7 @@ void FrontEndServices::Install() {
     installed.haptics = &haptics;
     installed.review = &review;
     installed.ads = &ads;
+    installed.saveExportFile = saveExportFile;
     platform::InstallServices(installed);
 }
 
@@ -54,11 +55,16 @@ std::unique_ptr<FrontEndServices> PlayerServices(const Options& options, std::st
         save = platform::DataDir() / "save.sqlite3";
     }
     auto store = std::make_unique<platform::SqlitePrefsStore>(save);
+    if (store->IsInUse()) {
+        error = "the save '" + save.string() + "' is in use by another game window or simulator";
+        return nullptr;
+    }
     if (!options.saveFile.empty() && !store->IsPersistent()) {
         error = "--save '" + options.saveFile + "' cannot be opened as a save file";
         return nullptr;
     }
     services->prefs = std::move(store);
+    services->saveExportFile = save.parent_path() / "save-export.json";
     SaveLanguage(*services->prefs, options.language);
     services->remote = platform::JsonRemoteConfig::FromFile(
         options.remoteFile.empty() ? platform::ConfigDir() / "remote.json"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct FrontEndServices {
     platform::SilentHaptics haptics;
     platform::LoggingReview review;
     platform::SimulatedAdNetwork ads;
+    std::filesystem::path saveExportFile;  // where the settings panel exports the save to
 
     FrontEndServices() = default;
     ~FrontEndServices();  // uninstalls them, so that nothing reads a store that is gone

@@ -25,10 +25,12 @@
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
 #include "app/window_controls.h"
+#include "config/saved_keys.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/world.h"
+#include "ui/restored_save_text.h"
 
 namespace app {
 namespace {
@@ -71,6 +73,7 @@ private:
     void HandleKey(const SDL_KeyboardEvent& event);
     void GoBack();
     bool IsQuitConfirmed();
+    void TellRestoredSave();
     void PointerDown(engine::Vec2 window);
     void PointerMove(engine::Vec2 window);
     void PointerUp(engine::Vec2 window);
@@ -152,7 +155,19 @@ std::string GameWindow::Open(const Options& options) {
     services_->Install();
     world_ = std::make_unique<engine::World>();
     FitScreen();
-    return StartGame(*world_, SeedFromTime());
+    std::string started = StartGame(*world_, SeedFromTime());
+    if (started.empty()) TellRestoredSave();
+    return started;
+}
+
+// Once, when the save could not be read and its newest sound backup was brought back.
+void GameWindow::TellRestoredSave() {
+    std::optional<int64_t> lost = services_->prefs->TakeRestoredLoss();
+    if (!lost) return;
+    const std::string language =
+        services_->prefs->GetString(Spindrel::SavedKeys::kLanguage, std::string(kDefaultLanguage));
+    const std::string text = locales_.For(language).Translate(Spindrel::RestoredSaveText(*lost));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Spindrel", text.c_str(), window_.get());
 }
 
 void GameWindow::Run() {

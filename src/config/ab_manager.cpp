@@ -1,5 +1,8 @@
 #include "config/ab_manager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -22,6 +25,13 @@ struct AtLeast {
     int32_t minimum;
 };
 
+// A number held to a range: a remote value outside it is taken at the nearer end.
+struct Within {
+    float ABManager::*value;
+    float minimum;
+    float maximum;
+};
+
 // A text that must hold a price.
 struct PriceText {
     std::string ABManager::*text;
@@ -38,7 +48,7 @@ struct ListField {
 };
 
 using Field = std::variant<float ABManager::*, int32_t ABManager::*, bool ABManager::*,
-                           std::string ABManager::*, AtLeast, PriceText, ListField<int64_t>,
+                           std::string ABManager::*, AtLeast, Within, PriceText, ListField<int64_t>,
                            ListField<int32_t>>;
 
 struct RemoteKey {
@@ -50,7 +60,8 @@ constexpr int32_t kAnyLevel = std::numeric_limits<int32_t>::min();
 
 // In the order the keys are read.
 const RemoteKey kRemoteKeys[] = {
-    {"splashWaitTime", &ABManager::splashWaitTime},
+    // A long wait would keep the player on the splash for good.
+    {"splashWaitTime", Within{&ABManager::splashWaitTime, 0, 10}},
     {"rateUsTime", &ABManager::rateUsTime},
     {"isBoardMerge", &ABManager::isBoardMerge},
     {"rewardedWaitTextTime", &ABManager::rewardedWaitTextTime},
@@ -118,6 +129,12 @@ bool IsTemplateKey(std::string_view key) {
     return false;
 }
 
+// The shortest text that reads back to the value.
+std::string NumberText(float value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 std::string RequiredOf(int64_t minimum) {
     return "whole number" + (minimum == 0 ? std::string(" from 0") : std::string());
 }
@@ -135,6 +152,13 @@ std::optional<std::string> Problem(const ABManager& config, const Field& field) 
                                  [&](const AtLeast& f) -> Why {
                                      if (config.*f.value >= f.minimum) return std::nullopt;
                                      return "must be at least " + std::to_string(f.minimum);
+                                 },
+                                 [&](const Within& f) -> Why {
+                                     const float value = config.*f.value;
+                                     if (value >= f.minimum && value <= f.maximum)
+                                         return std::nullopt;
+                                     return "must be from " + NumberText(f.minimum) + " to " +
+                                            NumberText(f.maximum);
                                  },
                                  [&](const PriceText& f) -> Why {
                                      if (ParsePrice(config.*f.text)) return std::nullopt;
@@ -184,6 +208,18 @@ std::optional<std::string> ReadKey(ABManager& config, const RemoteKey& key) {
                 return "value " + std::to_string(read) + " is below " + std::to_string(f.minimum) +
                        "; it stays " + std::to_string(config.*f.value);
             },
+            [&](const Within& f) -> Why {
+                const float read = RemoteValue(remote, name, config.*f.value);
+                if (read >= f.minimum && read <= f.maximum) {
+                    config.*f.value = read;
+                    return std::nullopt;
+                }
+                if (std::isnan(read))
+                    return "value is no number; it stays " + NumberText(config.*f.value);
+                config.*f.value = std::clamp(read, f.minimum, f.maximum);
+                return "value " + NumberText(read) + " is outside " + NumberText(f.minimum) +
+                       " to " + NumberText(f.maximum) + "; held to " + NumberText(config.*f.value);
+            },
             [&](const PriceText& f) -> Why {
                 std::string read = RemoteValue(remote, name, config.*f.text);
                 if (read == config.*f.text || ParsePrice(read)) {
@@ -222,6 +258,7 @@ void ABManager::Load(const engine::TemplateReader& values) {
         std::visit(
             Overloaded{[&](auto ABManager::*m) { values.Read(key, this->*m); },
                        [&](const AtLeast& f) { values.Read(key, this->*f.value); },
+                       [&](const Within& f) { values.Read(key, this->*f.value); },
                        [&](const PriceText& f) { values.Read(key, this->*f.text); },
                        [&]<class T>(const ListField<T>& f) { values.Read(key, this->*f.text); }},
             remote.field);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +42,14 @@ public:
     // Commits and returns once the writes so far are durable, or have failed and been
     // reported; the frame loop calls it on pause and on quit.
     virtual void Flush() { Commit(); }
+
+    // When the saved state could not be read and an older copy of it was brought back: the
+    // seconds of play lost. Given once; later calls give none.
+    virtual std::optional<int64_t> TakeRestoredLoss() { return std::nullopt; }
+
+    // Replaces every saved value by `entries` at once, keeping the values replaced where the
+    // store keeps copies. False, with `error` set and nothing changed, when it cannot.
+    virtual bool ReplaceAll(const std::vector<PrefEntry>& entries, std::string& error) = 0;
 };
 
 // Static access to the installed store, the way game code calls the engine's own store.

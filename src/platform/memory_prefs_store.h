@@ -25,6 +25,13 @@ public:
 
     std::vector<engine::PrefEntry> Entries() const override { return table_.Entries(); }
 
+    bool ReplaceAll(const std::vector<engine::PrefEntry>& entries, std::string&) override {
+        table_ = PrefTable();
+        for (const engine::PrefEntry& entry : entries)
+            table_.Set(entry.key, entry.value);
+        return true;
+    }
+
 private:
     PrefTable table_;
 };

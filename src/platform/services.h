@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,8 @@ struct Services {
     HapticsService* haptics = nullptr;
     ReviewService* review = nullptr;
     AdNetwork* ads = nullptr;
+    // Where the settings panel exports the save to and imports it from; empty: nowhere.
+    std::filesystem::path saveExportFile;
 };
 
 void InstallServices(const Services& services);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -119,7 +120,9 @@ std::optional<engine::PrefValue> ReadText(sqlite3_stmt* row, int column) {
 constexpr ValueReader kReaders[] = {ReadInt, ReadFloat, ReadText};
 static_assert(std::size(kReaders) == std::variant_size_v<engine::PrefValue>);
 
-Check Load(sqlite3* db, const fs::path& path, PrefTable& table) {
+// A row that cannot be read is counted in `skipped` and left out, so its key reads as its
+// default and every sound row is kept.
+Check Load(sqlite3* db, const fs::path& path, PrefTable& table, int& skipped) {
     std::string error;
     SqliteStatement rows = Prepare(db, "SELECT key, kind, value FROM prefs", error);
     if (!rows) return FromSqlite(db, path, error);
@@ -132,7 +135,8 @@ Check Load(sqlite3* db, const fs::path& path, PrefTable& table) {
         std::optional<engine::PrefValue> value;
         if (isKnownKind) value = kReaders[kind](row, 2);
         if (!value || sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-            return Damaged("holds a value that does not match its kind");
+            ++skipped;
+            continue;
         }
         auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         table.Set(std::string_view(key, static_cast<size_t>(sqlite3_column_bytes(row, 0))),
@@ -156,12 +160,12 @@ Check Configure(sqlite3* db, const fs::path& path, bool hasTable) {
     return {};
 }
 
-Check Start(const fs::path& path, PrefTable& table, SqliteDb& db) {
+Check Start(const fs::path& path, PrefTable& table, SqliteDb& db, int& skipped) {
     bool hasTable = false;
     Check check = OpenDb(path, db);
     if (check.fault == Fault::None) check = CheckIntegrity(db.get(), path);
     if (check.fault == Fault::None) check = CheckSchema(db.get(), path, hasTable);
-    if (check.fault == Fault::None && hasTable) check = Load(db.get(), path, table);
+    if (check.fault == Fault::None && hasTable) check = Load(db.get(), path, table, skipped);
     if (check.fault == Fault::None) check = Configure(db.get(), path, hasTable);
     return check;
 }
@@ -175,10 +179,11 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
     return path += suffix;
 }
 
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm"};
+
 // Picks the first free <file>.corrupt-<N> and moves the file and its journal files there;
 // nothing is ever overwritten.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
-    static const char* const kJournalSuffixes[] = {"-wal", "-shm"};
     for (int n = 1; n < 10000; ++n) {
         fs::path target = WithSuffix(path, ".corrupt-" + std::to_string(n));
         bool isTaken = Exists(target);
@@ -201,6 +206,26 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     return std::nullopt;
 }
 
+void RemoveWithJournal(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    for (const char* suffix : kJournalSuffixes)
+        fs::remove(WithSuffix(path, suffix), ec);
+}
+
+// Copies a backup into the save's place; its age in seconds, or null when it cannot be copied.
+std::optional<int64_t> RestoreCopy(const fs::path& backup, const fs::path& path) {
+    std::error_code ec;
+    const fs::file_time_type made = fs::last_write_time(backup, ec);
+    if (!ec) fs::copy_file(backup, path, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        RemoveWithJournal(path);
+        return std::nullopt;
+    }
+    const auto age = fs::file_time_type::clock::now() - made;
+    return std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(age).count());
+}
+
 std::string Quoted(const fs::path& path) {
     std::string quoted(1, '\'');
     return quoted.append(path.string()).append(1, '\'');
@@ -208,7 +233,8 @@ std::string Quoted(const fs::path& path) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePrefsFile> SqlitePrefsFile::Open(const fs::path& path, PrefTable& table) {
+std::unique_ptr<SqlitePrefsFile> SqlitePrefsFile::Open(const fs::path& path, PrefTable& table,
+                                                       PrefsOpenReport& report) {
     const std::string name = "preferences file " + Quoted(path);
     const std::string inMemory = "; keeping preferences in memory only, unsaved";
     std::error_code ec;
@@ -217,15 +243,35 @@ std::unique_ptr<SqlitePrefsFile> SqlitePrefsFile::Open(const fs::path& path, Pre
         engine::LogError(name + ": cannot create its folder: " + ec.message() + inMemory);
         return nullptr;
     }
+    FileLock lock;
+    std::string lockError;
+    FileLock::Result locked = lock.Take(WithSuffix(path, ".lock"), lockError);
+    if (locked == FileLock::Result::Held) {
+        report.isInUse = true;
+        engine::LogError(name + " is in use by another game window or simulator; nothing is " +
+                         "written to it" + inMemory);
+        return nullptr;
+    }
+    if (locked == FileLock::Result::Failed) {
+        engine::LogWarning(name + ": cannot take its lock file: " + lockError);
+    }
     auto tryOpen = [&](Check& check) -> std::unique_ptr<SqlitePrefsFile> {
         SqliteDb db;
-        check = Start(path, table, db);
+        int skipped = 0;
+        check = Start(path, table, db, skipped);
         if (check.fault != Fault::None) return nullptr;
-        std::unique_ptr<SqlitePrefsFile> file(new SqlitePrefsFile(std::move(db)));
+        std::unique_ptr<SqlitePrefsFile> file(new SqlitePrefsFile(std::move(db), path));
         std::string error;
-        if (file->PrepareStatements(error)) return file;
-        check = {Fault::Unavailable, "cannot be written: " + error};
-        return nullptr;
+        if (!file->PrepareStatements(error)) {
+            check = {Fault::Unavailable, "cannot be written: " + error};
+            return nullptr;
+        }
+        file->lock_ = std::move(lock);
+        if (skipped > 0) {
+            engine::LogWarning(name + ": " + std::to_string(skipped) +
+                               " saved values do not match their kind and read as their defaults");
+        }
+        return file;
     };
     Check check;
     if (auto file = tryOpen(check)) return file;
@@ -243,6 +289,18 @@ std::unique_ptr<SqlitePrefsFile> SqlitePrefsFile::Open(const fs::path& path, Pre
     }
     const std::string damage = name + " " + check.what + "; moved it to " + Quoted(*moved);
     Check retry;
+    for (const fs::path& backup : SaveBackups(path).NewestFirst()) {
+        std::optional<int64_t> age = RestoreCopy(backup, path);
+        if (!age) continue;
+        if (auto file = tryOpen(retry)) {
+            engine::LogError(damage + " and restored its backup " + Quoted(backup) + ", " +
+                             std::to_string(*age) + " s old");
+            report.restoredLoss = *age;
+            return file;
+        }
+        table = PrefTable();
+        RemoveWithJournal(path);
+    }
     if (auto file = tryOpen(retry)) {
         engine::LogError(damage + " and started an empty store");
         return file;
@@ -260,7 +318,8 @@ bool SqlitePrefsFile::PrepareStatements(std::string& error) {
                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
                       "value = excluded.value",
                       error);
-    return begin_ && commit_ && rollback_ && upsert_;
+    clear_ = Prepare(db_.get(), "DELETE FROM prefs", error);
+    return begin_ && commit_ && rollback_ && upsert_ && clear_;
 }
 
 bool SqlitePrefsFile::Run(sqlite3_stmt* statement, std::string& error) {
@@ -287,8 +346,19 @@ struct ValueBinder {
 
 }  // namespace
 
-bool SqlitePrefsFile::Write(std::span<const PrefChange> changes, std::string& error) {
+bool SqlitePrefsFile::ReplaceAll(std::span<const PrefChange> entries, std::string& error) {
+    return backups_.CopyTo(db_.get(), backups_.Import(), error) &&
+           Write(entries, error, clear_.get());
+}
+
+bool SqlitePrefsFile::Write(std::span<const PrefChange> changes, std::string& error,
+                            sqlite3_stmt* first) {
     if (!Run(begin_.get(), error)) return false;
+    if (first && !Run(first, error)) {
+        std::string ignored;
+        Run(rollback_.get(), ignored);
+        return false;
+    }
     sqlite3_stmt* upsert = upsert_.get();
     for (const PrefChange& change : changes) {
         const std::string& key = *change.key;

@@ -8,16 +8,20 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<SqlitePrefsWriter> StartWriter(const std::filesystem::path& path,
-                                               PrefTable& table) {
-    std::unique_ptr<SqlitePrefsFile> file = SqlitePrefsFile::Open(path, table);
+std::unique_ptr<SqlitePrefsWriter> StartWriter(const std::filesystem::path& path, PrefTable& table,
+                                               PrefsOpenReport& report) {
+    std::unique_ptr<SqlitePrefsFile> file = SqlitePrefsFile::Open(path, table, report);
     return file ? std::make_unique<SqlitePrefsWriter>(std::move(file)) : nullptr;
 }
 
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path)
-    : path_(path), writer_(StartWriter(path, table_)) {}
+    : path_(path), writer_(StartWriter(path, table_, opened_)) {}
+
+std::optional<int64_t> SqlitePrefsStore::TakeRestoredLoss() {
+    return std::exchange(opened_.restoredLoss, std::nullopt);
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (!writer_) return;
@@ -35,6 +39,30 @@ void SqlitePrefsStore::Write(std::string_view key, engine::PrefValue value) {
     if (!row || !writer_ || row->second.isMarked) return;
     row->second.isMarked = true;
     changed_.push_back(row);
+}
+
+bool SqlitePrefsStore::ReplaceAll(const std::vector<engine::PrefEntry>& entries,
+                                  std::string& error) {
+    PrefTable replaced;
+    for (const engine::PrefEntry& entry : entries)
+        replaced.Set(entry.key, entry.value);
+    if (writer_) {
+        Flush();
+        std::vector<engine::PrefEntry> rows = replaced.Entries();
+        std::vector<PrefChange> changes;
+        changes.reserve(rows.size());
+        for (const engine::PrefEntry& row : rows)
+            changes.push_back({&row.key, row.value});
+        auto job = [&](SqlitePrefsFile& file, std::string& why) {
+            return file.ReplaceAll(changes, why);
+        };
+        if (!writer_->WithFile(job, error)) return false;
+    }
+    for (PrefTable::Row* row : changed_)
+        row->second.isMarked = false;
+    changed_.clear();
+    table_ = std::move(replaced);
+    return true;
 }
 
 void SqlitePrefsStore::Commit() {
@@ -59,10 +87,15 @@ void SqlitePrefsStore::Flush() {
 
 // On the main thread, since log sinks are not made for other threads.
 void SqlitePrefsStore::ReportWriter() {
+    const std::string name = "preferences file '" + path_.string() + "': ";
+    std::string backupError = writer_->BackupError();
+    if (!backupError.empty() && !isReportedBackup_) {
+        engine::LogWarning(name + "cannot make a backup: " + backupError);
+    }
+    isReportedBackup_ = !backupError.empty();
     const bool isFailing = writer_->IsFailing();
     if (isFailing == isReportedFailing_) return;
     isReportedFailing_ = isFailing;
-    const std::string name = "preferences file '" + path_.string() + "': ";
     if (isFailing) {
         engine::LogError(name + "saving failed, will retry: " + writer_->LastError());
     } else {

@@ -14,8 +14,10 @@ namespace platform {
 // writes touch memory only. Commit hands the values of the keys changed since the last commit
 // to a writer thread, which commits them in order, so the frame never waits for the disk and a
 // process killed at any moment loses at most the last few frames' writes, never part of one.
-// Flush waits for the writer. A damaged file is moved aside and a new store started; when no
-// file can be used at all, the store keeps working in memory and the log says why.
+// Flush waits for the writer. The writer also keeps rotating backups of the file. A damaged
+// file is moved aside and its newest sound backup restored (or a new store started); a file
+// another store holds is not touched. When no file can be used, the store keeps working in
+// memory and the log says why.
 class SqlitePrefsStore : public engine::PrefsStore {
 public:
     explicit SqlitePrefsStore(const std::filesystem::path& path);
@@ -42,20 +44,27 @@ public:
 
     void Commit() override;
     void Flush() override;
+    std::optional<int64_t> TakeRestoredLoss() override;
+    // Keeps the replaced save as <file>.backup-import.
+    bool ReplaceAll(const std::vector<engine::PrefEntry>& entries, std::string& error) override;
 
     // False when the store runs in memory only because its file could not be used.
     bool IsPersistent() const { return writer_ != nullptr; }
+    // Another store, in this process or another, holds the file.
+    bool IsInUse() const { return opened_.isInUse; }
 
 private:
     void Write(std::string_view key, engine::PrefValue value);
     void ReportWriter();
 
     std::filesystem::path path_;
+    PrefsOpenReport opened_;
     PrefTable table_;
     std::vector<PrefTable::Row*> changed_;  // marked rows, each once
     std::vector<PrefChange> frame_;         // the hand-over buffer
     std::unique_ptr<SqlitePrefsWriter> writer_;
     bool isReportedFailing_ = false;  // log a failure once, and again once it recovers
+    bool isReportedBackup_ = false;   // the same for a failed backup
 };
 
 }  // namespace platform

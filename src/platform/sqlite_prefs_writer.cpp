@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr auto kRetryDelay = std::chrono::milliseconds(200);
+constexpr auto kBackupPeriod = std::chrono::hours(1);
 constexpr int kFinalAttempts = 3;
 
 // One transaction needs only the last change of each key.
@@ -72,6 +73,40 @@ std::string SqlitePrefsWriter::LastError() const {
     return error_;
 }
 
+bool SqlitePrefsWriter::WithFile(const std::function<bool(SqlitePrefsFile&, std::string&)>& job,
+                                 std::string& error) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !isBusy_; });
+    if (!job(*file_, error)) return false;
+    pending_.clear();
+    writing_.clear();
+    pendingFrames_ = 0;
+    writingFrames_ = 0;
+    isFailing_.store(false, std::memory_order_release);
+    return true;
+}
+
+std::string SqlitePrefsWriter::BackupError() const {
+    std::lock_guard lock(mutex_);
+    return backupError_;
+}
+
+// Called with the lock held; lets it go while the copy is made.
+void SqlitePrefsWriter::BackUpWhenDue(std::unique_lock<std::mutex>& lock,
+                                      std::chrono::steady_clock::time_point& due) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < due) return;
+    due = now + kBackupPeriod;
+    isBusy_ = true;
+    lock.unlock();
+    std::string error;
+    file_->RefreshBackups(error);
+    lock.lock();
+    isBusy_ = false;
+    backupError_ = std::move(error);
+    done_.notify_all();
+}
+
 bool SqlitePrefsWriter::IsBehind() const {
     return pendingFrames_ + writingFrames_ > kMaxQueuedFrames && !IsFailing();
 }
@@ -91,18 +126,23 @@ void SqlitePrefsWriter::TakePending() {
     pendingFrames_ = 0;
 }
 
-// While failing, only a Wait cuts the pause before the next attempt short.
+// While failing, only a Wait cuts the pause before the next attempt short. The backups are
+// renewed first, before anything is written, and then every kBackupPeriod.
 void SqlitePrefsWriter::Loop() {
     std::unique_lock lock(mutex_);
     int finalFailures = 0;
+    auto backupDue = std::chrono::steady_clock::now();
+    BackUpWhenDue(lock, backupDue);  // even when stopped at once: each start has its copy
     for (;;) {
+        if (!isStopping_) BackUpWhenDue(lock, backupDue);
         if (IsFailing()) {
             work_.wait_for(lock, kRetryDelay, [this] { return askedTicket_ > doneTicket_; });
         } else {
-            work_.wait(lock, [this] { return IsCalled(); });
+            work_.wait_until(lock, backupDue, [this] { return IsCalled(); });
         }
         const uint64_t ticket = askedTicket_;
         TakePending();
+        isBusy_ = true;
         lock.unlock();
         std::string error;
         const bool isSaved = writing_.empty() || file_->Write(writing_, error);
@@ -112,6 +152,7 @@ void SqlitePrefsWriter::Loop() {
             KeepLastOfEachKey(writing_);
         }
         lock.lock();
+        isBusy_ = false;
         if (isSaved) writingFrames_ = 0;
         error_ = std::move(error);
         isFailing_.store(!isSaved, std::memory_order_release);

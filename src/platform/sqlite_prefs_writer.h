@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +16,8 @@
 namespace platform {
 
 // Commits the changes handed over by SqlitePrefsStore to its file on a thread of its own, all
-// that is queued in one transaction. WAL checkpoints run there too, inside the commits. A failed
+// that is queued in one transaction, and renews the file's rotating backups there, at the
+// start and hourly. WAL checkpoints run there too, inside the commits. A failed
 // commit keeps its changes and is tried again after a short wait, together with what came since.
 class SqlitePrefsWriter {
 public:
@@ -32,18 +35,26 @@ public:
     void HandOver(std::vector<PrefChange>& changes);
     // Returns once everything handed over has been tried since the call.
     void Wait();
+    // Runs `job` on the file while the writer is idle, on the calling thread; what was
+    // handed over and not yet saved is dropped when the job succeeds, as the job replaces it.
+    bool WithFile(const std::function<bool(SqlitePrefsFile&, std::string&)>& job,
+                  std::string& error);
     // Commits what is left, trying a few times; returns the number of changes still unsaved.
     std::size_t Stop();
 
     // The last commit failed; LastError says why.
     bool IsFailing() const { return isFailing_.load(std::memory_order_acquire); }
     std::string LastError() const;
+    // Why the last backup failed; empty when it was made.
+    std::string BackupError() const;
 
 private:
     void Loop();
     bool IsCalled() const;
     bool IsBehind() const;  // more frames wait than may be lost
     void TakePending();
+    void BackUpWhenDue(std::unique_lock<std::mutex>& lock,
+                       std::chrono::steady_clock::time_point& due);
 
     std::unique_ptr<SqlitePrefsFile> file_;
     mutable std::mutex mutex_;
@@ -56,8 +67,10 @@ private:
     uint64_t askedTicket_ = 0;  // raised by each Wait
     uint64_t doneTicket_ = 0;   // the ticket current when the last attempt began
     bool isStopping_ = false;
+    bool isBusy_ = false;  // the writer uses the file outside the lock
     std::atomic<bool> isFailing_ = false;
     std::string error_;
+    std::string backupError_;
     std::thread thread_;  // last: starts once everything above is set up
 };
 

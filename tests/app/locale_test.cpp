@@ -34,6 +34,25 @@ TEST(LocaleTest, ComposedTextsTranslatePieceByPieceAndMoneyPassesThrough) {
     }
 }
 
+// The notice after a save was brought back from a backup, as the game composes it.
+TEST(LocaleTest, TheRestoredSaveNoticeTranslatesWithItsTimes) {
+    app::Locale en = English();
+    const std::string head = "存档无法读取，已用备份恢复。";
+    const std::string enHead = "The save could not be read and was restored from a backup. ";
+    struct Case {
+        const char* shown;  // after the head
+        const char* english;
+    };
+    for (const Case& c : {
+             Case{"丢失了不到1分钟的进度。", "Less than a minute of play was lost."},
+             Case{"丢失了约7分钟的进度。", "About 7 min of play was lost."},
+             Case{"丢失了约2小时5分钟的进度。", "About 2 h 5 min of play was lost."},
+             Case{"丢失了约3天4小时的进度。", "About 3 d 4 h of play was lost."},
+         }) {
+        EXPECT_EQ(en.Translate(head + c.shown), enHead + c.english) << c.shown;
+    }
+}
+
 TEST(LocaleTest, TheDefaultLanguageShowsTheGameTextsAsTheyAre) {
     app::Locales locales;
     const app::Locale& zh = locales.For(std::string(app::kDefaultLanguage));

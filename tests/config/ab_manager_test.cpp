@@ -159,6 +159,43 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FallingGearCosts", "gearCostMultiplierPerLevel", -1, "-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SplashWaitCase {
+    const char* name;
+    nlohmann::json remote;
+    float held;
+    const char* logged;  // "" for no warning
+    friend void PrintTo(const SplashWaitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SplashWaitTest : public ABManagerTest,
+                       public ::testing::WithParamInterface<SplashWaitCase> {};
+
+// A remote splash wait outside 0 to 10 s is held to the nearer end with one warning, so that
+// the splash always ends.
+TEST_P(SplashWaitTest, IsHeldToTenSecondsAtMost) {
+    const SplashWaitCase& c = GetParam();
+    remote.Set("splashWaitTime", c.remote);
+    platform::test::LogCapture log;
+    ABManager& config = LoadConfig();
+    config.RefreshData();
+    EXPECT_FLOAT_EQ(config.splashWaitTime, c.held);
+    if (*c.logged == '\0') {
+        EXPECT_TRUE(log.Lines().empty()) << log.All();
+        return;
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << log.All();
+    EXPECT_NE(log.Lines()[0].text.find("\"splashWaitTime\""), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(c.logged), std::string::npos) << log.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SplashWaitTest,
+                         ::testing::Values(SplashWaitCase{"Huge", 1e9, 10, "held to 10"},
+                                           SplashWaitCase{"Negative", -5, 0, "held to 0"},
+                                           SplashWaitCase{"TopOfTheRange", 10, 10, ""},
+                                           SplashWaitCase{"None", 0, 0, ""},
+                                           SplashWaitCase{"Within", 7.5, 7.5f, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ABManagerTest, AWholeNumberStandsForAPriceTextAndAZeroStepIsKept) {
     remote.Set("expandAreaPrice", 3000);
     remote.Set("nextLevelCost", 70000.0);

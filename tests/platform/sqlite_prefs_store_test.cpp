@@ -247,20 +247,6 @@ const DamageCase kDamage[] = {
     {"prefs table of another layout",
      [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE prefs (key TEXT, value)"); },
      "another layout"},
-    {"value that does not match its kind",
-     [](const fs::path& p) {
-         MakeDatabase(p,
-                      "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
-                      "INSERT INTO prefs VALUES ('money', 0, 'lots')");
-     },
-     "does not match its kind"},
-    {"unknown kind",
-     [](const fs::path& p) {
-         MakeDatabase(p,
-                      "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
-                      "INSERT INTO prefs VALUES ('money', 7, 1)");
-     },
-     "does not match its kind"},
     {"damaged pages", MakeDamagedPages, ""},
 };
 
@@ -286,6 +272,48 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
         EXPECT_NE(line.find("save.sqlite3.corrupt-1"), std::string::npos) << line;
         EXPECT_EQ(test::ReadFile(caseDir / "save.sqlite3.corrupt-1"), damaged);
         EXPECT_EQ(SqlitePrefsStore(save).GetInt("fresh", 0), 1);
+    }
+}
+
+// Rows that cannot be read beside sound ones: the sound rows stay, each bad key reads as its
+// default, one warning counts them, and the file stays where it is.
+TEST_F(SqlitePrefsStoreTest, ARowThatCannotBeReadFallsBackToItsDefault) {
+    struct Case {
+        const char* name;
+        const char* badRows;
+    };
+    const Case cases[] = {
+        {"text under an int kind", "INSERT INTO prefs VALUES ('money', 0, 'lots')"},
+        {"unknown kind", "INSERT INTO prefs VALUES ('money', 7, 1)"},
+        {"int beyond 32 bits", "INSERT INTO prefs VALUES ('money', 0, 4294967296)"},
+        {"key that is no text", "INSERT INTO prefs VALUES (x'01', 0, 1)"},
+        {"two bad rows",
+         "INSERT INTO prefs VALUES ('money', 2, x'00ff'); INSERT INTO prefs VALUES ('a', 1, 'b')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir caseDir;
+        fs::path save = caseDir / "save.sqlite3";
+        MakeDatabase(save, (std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER "
+                                        "NOT NULL, value);"
+                                        "INSERT INTO prefs VALUES ('gearLevel', 0, 4);"
+                                        "INSERT INTO prefs VALUES ('playerName', 2, 'Ann');") +
+                            c.badRows)
+                               .c_str());
+        test::LogCapture log;
+        SqlitePrefsStore store(save);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("gearLevel", 1), 4);
+        EXPECT_EQ(store.GetString("playerName", "YOU"), "Ann");
+        EXPECT_EQ(store.GetInt("money", -1), -1);
+        EXPECT_FALSE(store.HasKey("money"));
+        ASSERT_EQ(log.Lines().size(), 1u) << log.All();
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find("do not match their kind"), std::string::npos);
+        EXPECT_FALSE(fs::exists(caseDir / "save.sqlite3.corrupt-1"));
+        store.SetInt("money", 9);  // the bad row is replaced by the next write of its key
+        store.Flush();
+        EXPECT_EQ(Peek(save).Number("SELECT value FROM prefs WHERE key = 'money'"), 9);
     }
 }
 

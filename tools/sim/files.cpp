@@ -1,17 +1,24 @@
 #include "sim/files.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace sim {
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read '" + path + "': it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ostringstream text;
+    // An empty file reads no characters, which also sets failbit on `text`.
+    if (in && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+    if (!in || in.bad() || !text) {
         error = "cannot read '" + path + "'";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     return text.str();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/save_export.h"
 #include "engine/log.h"
 #include "game/version.h"
 #include "sim/bot.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
             [&](const std::string& what) { narrator.TellMissing(what); });
     }
     if (std::string failure = run.Play(); !failure.empty()) return Fail(sim::kExitFailed, failure);
+    if (!services->eventsOutput.Commit(error)) return Fail(sim::kExitFailed, error);
 
     // What it came to.
     if (options->isDemo && options->reportFile.empty()) return sim::kExitDone;
@@ -122,6 +124,15 @@ int main(int argc, char** argv) {
     report["review"] = {{"requests", services->review.RequestCount()},
                         {"launches", services->review.LaunchCount()}};
     if (options->isBot) report["bot"] = bot.counts();
-    if (!outputs.Write(report, sampler.samples(), error)) return Fail(sim::kExitFailed, error);
+    std::string exported;
+    if (!options->exportFile.empty()) {
+        std::optional<std::string> text = Spindrel::ExportSave(
+            services->prefs->Entries(), services->clock->NowUnixMicros(), error);
+        if (!text) return Fail(sim::kExitFailed, "--export: " + error);
+        exported = std::move(*text);
+    }
+    if (!outputs.Write(report, sampler.samples(), exported, error)) {
+        return Fail(sim::kExitFailed, error);
+    }
     return sim::kExitDone;
 }

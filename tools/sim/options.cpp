@@ -119,6 +119,8 @@ const OptionInfo kOptions[] = {
     {"--save", true, SetText<&Options::saveFile>},
     {"--seed", true, SetSeed},
     {"--prefs", true, SetText<&Options::prefsFile>},
+    {"--import", true, SetText<&Options::importFile>},
+    {"--export", true, SetText<&Options::exportFile>},
     {"--locale", true, SetLanguage},
     {"--fps", true, SetFps},
     {"--seconds", true, SetSeconds},

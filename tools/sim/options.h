@@ -15,7 +15,9 @@ struct Options {
     std::string remoteFile;
     std::string saveFile;
     std::string prefsFile;
-    std::string language;  // a locale code saved as the player's language; empty: none
+    std::string importFile;  // a save export that replaces the save before the start
+    std::string exportFile;  // the save at the end, as an export
+    std::string language;    // a locale code saved as the player's language; empty: none
     std::string scriptFile;
     std::string eventsFile;
     std::string reportFile;

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace sim {
 namespace {
@@ -18,18 +19,24 @@ double FloatAsShown(float value) {
     return shown;
 }
 
+// The entries come in key order, each key once, so they are appended without the search that
+// an ordered object's insert makes (which made the report quadratic in the number of keys).
 nlohmann::ordered_json PrefsJson(const engine::PrefsStore& prefs) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const engine::PrefEntry& entry : prefs.Entries()) {
-        std::visit(
-            [&](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
-                    out[entry.key] = FloatAsShown(value);
+    auto& fields = out.get_ref<nlohmann::ordered_json::object_t&>();
+    std::vector<engine::PrefEntry> entries = prefs.Entries();
+    fields.reserve(entries.size());
+    for (engine::PrefEntry& entry : entries) {
+        nlohmann::ordered_json value = std::visit(
+            [](const auto& v) -> nlohmann::ordered_json {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                    return FloatAsShown(v);
                 } else {
-                    out[entry.key] = value;
+                    return v;
                 }
             },
             entry.value);
+        fields.Container::emplace_back(std::move(entry.key), std::move(value));
     }
     return out;
 }

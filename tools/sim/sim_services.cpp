@@ -1,8 +1,8 @@
 #include "sim/sim_services.h"
 
-#include <fstream>
 #include <vector>
 
+#include "config/save_export.h"
 #include "config/saved_keys.h"
 #include "platform/iso8601.h"
 #include "platform/memory_prefs_store.h"
@@ -14,16 +14,33 @@
 namespace sim {
 namespace {
 
+bool ImportSave(const std::string& path, engine::PrefsStore& prefs, std::string& error) {
+    std::optional<std::string> text = ReadTextFile(path, error);
+    if (!text) return false;
+    std::string why;
+    std::optional<std::vector<engine::PrefEntry>> entries = Spindrel::ReadSaveExport(*text, why);
+    if (!entries || !prefs.ReplaceAll(*entries, why)) {
+        error = "--import '" + path + "' " + why;
+        return false;
+    }
+    return true;
+}
+
 bool OpenPrefs(const Options& options, SimServices& services, std::string& error) {
     if (options.saveFile.empty()) {
         services.prefs = std::make_unique<platform::MemoryPrefsStore>();
     } else {
         auto store = std::make_unique<platform::SqlitePrefsStore>(options.saveFile);
         if (!store->IsPersistent()) {
-            error = "--save '" + options.saveFile + "' cannot be opened as a save file";
+            error = "--save '" + options.saveFile + "' " +
+                    (store->IsInUse() ? "is in use by another game window or simulator"
+                                      : "cannot be opened as a save file");
             return false;
         }
         services.prefs = std::move(store);
+    }
+    if (!options.importFile.empty() && !ImportSave(options.importFile, *services.prefs, error)) {
+        return false;
     }
     if (!options.language.empty())
         services.prefs->SetString(Spindrel::SavedKeys::kLanguage, options.language);
@@ -47,10 +64,10 @@ bool OpenAnalytics(const Options& options, platform::AnalyticsSink* observer, Si
                    std::string& error) {
     std::vector<platform::AnalyticsSink*> sinks = {&services.records};
     if (!options.eventsFile.empty()) {
-        std::ofstream emptied;  // each run writes its own events, not after an earlier run's
-        if (!OpenOutput(options.eventsFile, emptied, error)) return false;
-        emptied.close();
-        services.eventsFile = std::make_unique<platform::JsonlAnalytics>(options.eventsFile);
+        // Each run writes its own events, not after an earlier run's.
+        if (!services.eventsOutput.Open(options.eventsFile, error)) return false;
+        services.eventsFile =
+            std::make_unique<platform::JsonlAnalytics>(services.eventsOutput.TempPath());
         sinks.push_back(services.eventsFile.get());
     }
     if (observer) sinks.push_back(observer);

@@ -14,6 +14,7 @@
 #include "platform/tee_analytics.h"
 #include "sim/ad_settings.h"
 #include "sim/options.h"
+#include "sim/output_file.h"
 
 namespace sim {
 
@@ -23,6 +24,7 @@ struct SimServices {
     std::unique_ptr<engine::PrefsStore> prefs;
     platform::JsonRemoteConfig remote;
     platform::MemoryAnalytics records;  // every call, for the bot and the demo
+    OutputFile eventsOutput;            // --events, in place once the run has succeeded
     std::unique_ptr<platform::JsonlAnalytics> eventsFile;
     std::unique_ptr<platform::TeeAnalytics> analytics;
     std::unique_ptr<platform::SettableClock> clock;
@@ -44,8 +46,9 @@ struct SimServices {
 };
 
 // Opens the save (and writes --prefs into it), reads the remote values and applies --variant,
-// opens the events file (emptied), sets the clock from --clock in --tz. `observer`, when
-// given, also sees every analytics call. Null, with `error` set, on any bad argument.
+// opens the events file (a new one, in place at the end), sets the clock from --clock in --tz.
+// `observer`, when given, also sees every analytics call. Null, with `error` set, on any bad
+// argument.
 std::unique_ptr<SimServices> MakeServices(const Options& options, platform::AnalyticsSink* observer,
                                           std::string& error);
 

@@ -7,6 +7,7 @@ std::string UsageText() {
 
 Usage:
   spindrel-sim [--variant conveyor|piggy] [--remote FILE.json] [--save FILE.sqlite3] [--seed N]
+               [--import FILE.json] [--export FILE.json]
                [--prefs FILE.json] [--locale zh|en] [--fps N] [--seconds S] [--script FILE] [--bot]
                [--fast]
                [--ads finished|skipped|failed|unavailable] [--ad-load SECONDS]
@@ -20,6 +21,12 @@ Options:
   --variant   sets the remote flag "isPiggyScene" (piggy: set, conveyor: clear)
   --remote    JSON object of remote values; a key it lacks keeps its default
   --save      SQLite save, created if missing; without it a fresh save in memory
+  --import    a save export (see --export) that replaces the save before the start, in one
+              transaction, keeping the replaced save as SAVE.backup-import; a file from
+              another game, cut short, edited, of a newer format or with a value of the
+              wrong type is refused (exit 2) and changes nothing
+  --export    the save at the end of the run as one JSON document: format version, game,
+              time of export, every saved key with its type, and a SHA-256 checksum
   --prefs     JSON object written into the save before the start: integers as integer keys,
               other numbers as float keys, texts as text keys
   --locale    saves the language the window would show the texts in ("language"); the
