@@ -27,9 +27,8 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = isActiveSelf_ && (!parent_ || parent_->isActiveInHierarchy_);
     if (now == isActiveInHierarchy_) return;
     isActiveInHierarchy_ = now;
-    if (World* world = World::Current()) world->OnActiveChanged(*this, now);
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->RefreshActiveInHierarchy();
+    if (World* world = World::Current()) world->OnActiveChanged(*this);
+    ForEachChildWhileChanging([](GameObject& child) { child.RefreshActiveInHierarchy(); });
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -86,6 +85,10 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (isRetired_) {
+        LogError("SetParent: '" + name + "' is being destroyed and stays where it is");
+        return;
+    }
     for (GameObject* p = newParent; p; p = p->parent_) {
         if (p == this) {
             LogError("SetParent: '" + name + "' cannot become a child of its own descendant");

@@ -40,7 +40,7 @@ public:
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     // Moves this object under `parent` (null: to the scene's roots), keeping its world placement
-    // when asked.
+    // when asked. Once its destruction has begun it stays where it is.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     GameObject* FindChild(std::string_view name) const;
     // Path of names from the scene root, joined by '/'.
@@ -114,6 +114,17 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
+    // Calls `visit` on each child in order while it may move, add or remove children: when the
+    // child at hand has left its place, the walk starts over, so `visit` must do nothing to a
+    // child it has already put right.
+    template <class Visit>
+    void ForEachChildWhileChanging(Visit&& visit) {
+        for (std::size_t i = 0; i < children_.size();) {
+            GameObject* child = children_[i].get();
+            visit(*child);
+            i = i < children_.size() && children_[i].get() == child ? i + 1 : 0;
+        }
+    }
     std::unique_ptr<GameObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<GameObject> child, std::size_t index);
     void SetSceneRecursive(Scene* scene);
@@ -126,6 +137,7 @@ private:
     bool isActiveSelf_ = true;
     bool isActiveInHierarchy_ = true;
     bool isPendingDestroy_ = false;
+    bool isRetired_ = false;  // its destruction has begun: its components have had OnDestroy
     uint64_t componentsVersion_ = 1;
 };
 

@@ -63,12 +63,13 @@ void World::Disable(Component& component) {
     component.OnDisable();
 }
 
-void World::OnActiveChanged(GameObject& object, bool isNowActive) {
+void World::OnActiveChanged(GameObject& object) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
         if (c.isPendingDestroy_) continue;
-        if (isNowActive) {
+        // Read afresh: an earlier component's callback may have turned the object back.
+        if (object.activeInHierarchy()) {
             if (!c.isAwake_) {
                 if (!isBuilding()) Awaken(c);
             } else if (c.isEnabled_) {
@@ -97,8 +98,7 @@ void World::AwakenTree(GameObject& object) {
         Component& c = *components[i];
         if (!c.isAwake_ && !c.isPendingDestroy_ && object.activeInHierarchy()) Awaken(c);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        AwakenTree(*object.GetChild(i));
+    object.ForEachChildWhileChanging([this](GameObject& child) { AwakenTree(child); });
 }
 
 void World::EndBuild(const std::vector<GameObject*>& roots) {
@@ -123,9 +123,10 @@ void World::Destroy(Component& component) {
     component.isPendingDestroy_ = true;
 }
 
-void World::RetireComponent(Component& component) {
+bool World::RetireComponent(Component& component) {
     component.isPendingDestroy_ = true;
-    if (component.isAwake_) {
+    const bool wasAwake = component.isAwake_;
+    if (wasAwake) {
         Disable(component);
         routines_.StopAllOf(component);
         component.OnDestroy();
@@ -139,19 +140,25 @@ void World::RetireComponent(Component& component) {
         }
         at = SIZE_MAX;
     }
+    return wasAwake;
 }
 
-void World::RetireTree(GameObject& object) {
+// Returns whether it found anything not yet retired. Retired objects stay in their tree, so
+// everything the walk reaches goes with it.
+bool World::RetireTree(GameObject& object) {
+    bool found = !object.isRetired_;
+    object.isRetired_ = true;
     object.isPendingDestroy_ = true;
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        RetireComponent(*object.components()[i]);
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        RetireTree(*object.GetChild(i));
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        found |= RetireComponent(*object.components()[i]);
+    object.ForEachChildWhileChanging([&](GameObject& child) { found |= RetireTree(child); });
+    return found;
 }
 
 void World::DestroyNow(GameObject& object) {
-    RetireTree(object);
+    // OnDestroy may hang new objects or components on parts of the tree already walked.
+    while (RetireTree(object)) {
+    }
     auto owned = object.parent() ? object.DetachFromOwner() : object.scene()->TakeRoot(&object);
     owned.reset();
 }
@@ -309,7 +316,9 @@ void World::Step(float dt) {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {
-    for (std::size_t i = 0; i < lists_[kLive].size(); ++i) {
+    // Components that come alive during the broadcast first hear the next one.
+    const std::size_t count = lists_[kLive].size();
+    for (std::size_t i = 0; i < count; ++i) {
         Component* c = lists_[kLive][i];
         if (c && c->isActiveAndEnabled()) call(*c);
     }

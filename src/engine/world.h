@@ -95,7 +95,8 @@ public:
 
     // Called by game objects and components; not for game code.
     void OnComponentAttached(Component& component);
-    void OnActiveChanged(GameObject& object, bool isNowActive);
+    // The object's activeInHierarchy has just changed.
+    void OnActiveChanged(GameObject& object);
     void OnEnabledChanged(Component& component);
 
 private:
@@ -109,8 +110,8 @@ private:
     template <class Fn>
     void ForEachIn(List list, Fn fn);
     void DestroyNow(GameObject& object);
-    void RetireTree(GameObject& object);
-    void RetireComponent(Component& component);
+    bool RetireTree(GameObject& object);
+    bool RetireComponent(Component& component);
     void FlushDestroyed();
     void CompactLive();
     void Broadcast(const std::function<void(Component&)>& call);

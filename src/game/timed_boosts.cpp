@@ -41,8 +41,8 @@ engine::Tween BoostCountdown::Run(engine::Object& owner, float seconds,
     const float startAngle = shape ? shape->angleRadiansEnd : 0;
     auto step = [ring = ring, label = label, seconds, startAngle,
                  onRemained = std::move(onRemained)](float remained) {
-        if (engine::RingShape* shape = ring.Get()) {
-            shape->angleRadiansEnd = seconds > 0 ? startAngle * remained / seconds : 0;
+        if (engine::RingShape* live = ring.Get()) {
+            live->angleRadiansEnd = seconds > 0 ? startAngle * remained / seconds : 0;
         }
         if (engine::TextMesh* text = label.Get()) text->text = WholeSecondsText(remained);
         if (onRemained) onRemained(remained);

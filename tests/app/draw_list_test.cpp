@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"TurnedOnItsAxis", {0, 0, 90}, 0, kQuarter, kQuarter, 2 * kQuarter},
                       RingCase{"SeenFromBehind", {0, 180, 0}, 0, kQuarter, kQuarter, 2 * kQuarter},
                       RingCase{"MoreThanATurnIsOne", {0, 0, 0}, 0, 7, 0, 4 * kQuarter}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DrawListTest, PlayingParticlesAreTheSameBurstEveryRun) {
     GameObject* object = world_.activeScene().CreateObject("Sparks");

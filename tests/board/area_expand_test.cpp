@@ -102,7 +102,7 @@ TEST_P(RewardExtensionTest, OpensForAFinishedAdvertWithoutMoney) {
 
 INSTANTIATE_TEST_SUITE_P(Results, RewardExtensionTest,
                          ::testing::ValuesIn(AdvertCases("expand_area", 1, "expand_area 1")),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace BoardTests

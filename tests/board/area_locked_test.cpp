@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "gear5"},
                       LabelCase{"LevelLockedFromTheRemote", nullptr, "8,8,11,14", 3,
                                 "等级 8\n 解锁", false, "gear8"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 struct TintCase {
     const char* name;
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaTintTest,
                                                     false},
                                            TintCase{"LevelNotReached", "100000", 4, 3, false},
                                            TintCase{"LevelReached", "0", 5, 3, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 // The copies of the area-opening burst in the scene, shown or not.
 std::vector<engine::ParticleEffect*> UnlockBursts() {
@@ -250,7 +250,7 @@ TEST_P(AreaAdvertTest, TheRewardAreaOpensOnlyForAFinishedAdvert) {
 INSTANTIATE_TEST_SUITE_P(Results, AreaAdvertTest,
                          ::testing::ValuesIn(AdvertCases("area_unlocked", 2,
                                                          "area_unlocked 2 isRewarded=true")),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace BoardTests

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPriceCase{"ExpandSuffix", "expandAreaPrice", "2.5K", std::nullopt, "2K"},
         BadPriceCase{"ExpandNegative", "expandAreaPrice", "-2500", std::nullopt, "2K"},
         BadPriceCase{"ExpandFraction", "expandAreaPrice", 2500.5, std::nullopt, "2K"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A console that sends a price as a number means the text of that number.
 TEST_F(AreaTest, AWholeNumberStandsForAPriceText) {

@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          ReplayCase{"ExtensionShowsItsClosedArea", {2}, true},
                                          ReplayCase{"ExtensionAndItsArea", {kExtensionArea}, true},
                                          ReplayCase{"Everything", {0, 1, 2, 3, 4}, true})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) ? "Piggy" : "Conveyor") +
-               std::get<1>(info.param).name;
+    [](const auto& tested) {
+        return std::string(std::get<0>(tested.param) ? "Piggy" : "Conveyor") +
+               std::get<1>(tested.param).name;
     });
 
 // The level root replays saved openings on the same first frame as the areas' own, in either
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, StartOrderTest,
                                                          area.Unlock();
                                                      },
                                                      kExtensionArea}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST_F(AreaTest, AfterARestartATappedAreaIsOpenAndItsSlotsTakeGears) {
     SaveMoney("600");

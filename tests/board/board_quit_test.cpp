@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "gearLevelsPerPlace2",
                                {{"gearLevelsPerPlace0", {}}, {"gearLevelsPerPlace2", {5}}},
                                0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace BoardTests

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Wallets, NextLevelPressTest,
                                                       LevelTest::kPrice - 1, 2},
                                            WalletCase{"rich", 10 * LevelTest::kPrice, true,
                                                       10 * LevelTest::kPrice - 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(LevelTest, TheBoardTwoEventCarriesLevelTwoAndNoParameters) {
     StartLevels(kPrice, false);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Remote, BadLevelPriceTest,
                                            BadLevelPriceCase{"NegativeNumber", -5},
                                            BadLevelPriceCase{"ThousandsSeparator", "60,000"},
                                            BadLevelPriceCase{"Empty", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace BoardTests

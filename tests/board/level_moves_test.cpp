@@ -23,7 +23,7 @@ TEST_P(BoardSwitchTest, TheFirstLevelButtonMovesBackAndTheNextLevelButtonThereAg
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BoardSwitchTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "piggy" : "conveyor"; });
+                         [](const auto& tested) { return tested.param ? "piggy" : "conveyor"; });
 
 // A drop lands in its slot over a short move; a press during it buys but leaves the player
 // where they are, and the press after the landing moves.
@@ -102,7 +102,7 @@ TEST_P(BoardChangeRefusalTest, NeitherMoveHappensUntilTheBoardIsFree) {
 INSTANTIATE_TEST_SUITE_P(Blocks, BoardChangeRefusalTest,
                          ::testing::Values(RefusalCase{"gear_held", false},
                                            RefusalCase{"drop_moving", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The gear bought on board 2 waits on board 2; board 1's waiting slots stay as they were.
 TEST_F(LevelTest, ABoughtGearWaitsOnTheBoardInPlay) {

@@ -63,7 +63,7 @@ TEST_P(GetNextLevelTest, RaisesAndSavesTheLevelIndexAndReloads) {
 INSTANTIATE_TEST_SUITE_P(Variants, GetNextLevelTest,
                          ::testing::Values(NextLevelCase{"conveyor", false, "GameSceneConveyor", 2},
                                            NextLevelCase{"piggy", true, "GameScenePiggy", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace BoardTests

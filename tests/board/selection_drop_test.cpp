@@ -52,27 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
     Drops, RefusedDropTest,
     ::testing::Values(RefusedCase{"OnADifferentLevel",
                                   {{"gearLevelsPerPlace0", 2}, {"gearLevelsPerPlace1", 3}},
-                                  [](RefusedDropTest& t) {
-                                      return t.WaitingSlot(1).transform().position();
+                                  [](RefusedDropTest& fixture) {
+                                      return fixture.WaitingSlot(1).transform().position();
                                   }},
                       RefusedCase{"OnAnEqualGearInGameWithoutBoardMerge",
                                   {{"gearLevelsPerPlace0", 2}, {"gearLevelsPerParent1", 2}},
-                                  [](RefusedDropTest& t) {
+                                  [](RefusedDropTest& fixture) {
                                       Spindrel::Managers::ABManager::instance->isBoardMerge = false;
-                                      return t.InGameSlot(1).transform().position();
+                                      return fixture.InGameSlot(1).transform().position();
                                   }},
                       RefusedCase{"OnALockedSlot",
                                   {{"gearLevelsPerPlace0", 2}},
-                                  [](RefusedDropTest& t) {
-                                      Spindrel::RotateParentUnder(t.InGameSlot(1))->isLocked = true;
-                                      return t.InGameSlot(1).transform().position();
+                                  [](RefusedDropTest& fixture) {
+                                      Spindrel::RotateParentUnder(fixture.InGameSlot(1))->isLocked =
+                                          true;
+                                      return fixture.InGameSlot(1).transform().position();
                                   }},
                       RefusedCase{"Nowhere",
                                   {{"gearLevelsPerPlace0", 2}},
                                   [](RefusedDropTest&) {
                                       return engine::Vec3{0, -1.2f, 0};
                                   }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(SelectionTest, AnEqualGearOnAnInGameSlotMergesWithBoardMerge) {
     StartWithBoard({{"gearLevelsPerPlace0", 2}, {"gearLevelsPerParent1", 2}});

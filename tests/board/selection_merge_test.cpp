@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, MergeTest,
                          ::testing::Values(ControlCase{"OldControl", false, false},
                                            ControlCase{"NewControl", true, false},
                                            ControlCase{"NewControlPiggyScene", true, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 struct LimitCase {
     const char* name;
@@ -89,7 +89,7 @@ TEST_P(MergeLimitTest, GearsAtTheLimitNoLongerMerge) {
 INSTANTIATE_TEST_SUITE_P(Limits, MergeLimitTest,
                          ::testing::Values(LimitCase{"AtTheLimit", 5, 5},
                                            LimitCase{"BelowTheLimit", 6, 6}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST_F(SelectionTest, AMergedGearKeepsTheMultiplierOfTheGearItAbsorbed) {
     StartWithBoard({{"gearLevelsPerPlace0", 4}, {"gearLevelsPerPlace1", 4}});
@@ -141,7 +141,7 @@ TEST_P(MergeFlightTest, AnOfferDuringTheFlightReplacesOneOfTheTwoAndKeepsTheOthe
 INSTANTIATE_TEST_SUITE_P(Flights, MergeFlightTest,
                          ::testing::Values(FlightCase{"TheFlyingGearIsGivenBack", 0, 1},
                                            FlightCase{"ItsTargetIsGivenBack", 1, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace BoardTests

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
                                                      true},
                                            PressCase{"InAMenu", 8, true, false, false},
                                            PressCase{"GearThatCannotMove", 8, false, true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace BoardTests

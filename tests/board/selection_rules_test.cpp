@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, MarkerTest,
                                                       true,
                                                       Gear::Unchanged,
                                                       MarkerLook::Unchanged}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 struct DropCase {
     const char* name;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, true, Occupant::Different, false},
                  kBoardMerge,
                  DropAction::GoHomeAndReindex}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 struct SwerveCase {
     engine::Vec3 moveFactor;

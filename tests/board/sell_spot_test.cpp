@@ -119,7 +119,7 @@ TEST_P(SellSpotVariantTest, SellingAWaitingGearMakesALockedBoardPlayableAgain) {
 INSTANTIATE_TEST_SUITE_P(Variants, SellSpotVariantTest,
                          ::testing::Values(VariantCase{"conveyor", false},
                                            VariantCase{"piggy", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SellSpotTest, SellingATrainGearLeavesAGapTheTrainNoLongerTurnsAcross) {
     StartAfterTutorial(kLockedBoard, 0);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SellSpotWalletTest,
                                            WalletCase{"level_one", 30, 1, 0},
                                            WalletCase{"level_thirty", 30, 30, 1e9},
                                            WalletCase{"rich_wallet", 200, 12, 4.7e9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SellSpotTest, DuringTheTutorialThereIsNoSpotAndADropThereSellsNothing) {
     StartAfterTutorial(kLockedBoard, 100, 5);

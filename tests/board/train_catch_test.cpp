@@ -103,7 +103,7 @@ TEST_P(GearReachTest, Catches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, GearReachTest, ::testing::ValuesIn(kReachCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 using TrainCatchTest = GameTests::GameTest;
 

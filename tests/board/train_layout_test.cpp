@@ -97,8 +97,8 @@ TEST_P(TrainLayoutTest, DragPlaneUnderEveryBoardSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, TrainLayoutTest,
                          ::testing::Values(Variant{"Conveyor", false}, Variant{"Piggy", true}),
-                         [](const ::testing::TestParamInfo<Variant>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Variant>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 }  // namespace

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"TapBoostOverTheCapTurnsAtTheCap", 1, 1, 1000, true, true, 700},
                       SpeedCase{"BoardNotPlayedIgnoresBoosts", 2, 1, 4, true, true, 107.61f},
                       SpeedCase{"BoardNotPlayedIgnoresAutoClicker", 2, 1, 4, false, true, 107.61f}),
-    [](const ::testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpeedCase>& tested) { return tested.param.name; });
 
 TEST_F(MainGearTest, UpgradeOverTheCapLeavesTheBaseSpeedAtTheCap) {
     MainGear& gear = Board(1);
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, DriveTest,
                                            DriveCase{"ConveyorBoardTwo", false, 6, 2, false},
                                            DriveCase{"PiggyBoardOne", true, 0, 1, true},
                                            DriveCase{"PiggyBoardTwo", true, 8, 2, false}),
-                         [](const ::testing::TestParamInfo<DriveCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<DriveCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 using HapticTest = GameTests::GameTest;

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IncomeCase{"DoubleIncome", 3, 0, 10, 0, true, 10},
                       IncomeCase{"Everything", 3, 5, 10, 2, true, 30},
                       IncomeCase{"BeyondTheTablePaysNothing", 31, 5, 10, 2, true, 0}),
-    [](const ::testing::TestParamInfo<IncomeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<IncomeCase>& tested) { return tested.param.name; });
 
 bool Holds(const ScoreManager::GearList& list, OutsideGear* gear) {
     return std::find(list.begin(), list.end(), engine::Handle<OutsideGear>(gear)) != list.end();

@@ -107,7 +107,7 @@ TEST_P(Board2PathCoinTest, PathCoinsRideThrownOntoTheBeltAndEndCollectedOrBanked
 INSTANTIATE_TEST_SUITE_P(Variants, Board2PathCoinTest,
                          ::testing::Values(BoardCase{"conveyor", false, 6, 3},
                                            BoardCase{"piggy", true, 8, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace CoinTests

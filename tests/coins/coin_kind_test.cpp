@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, KindFromRowTest,
                                            RowCase{"JustPastTheBoundary", {20, 70, 10}, 21, 1},
                                            RowCase{"LastShare", {20, 70, 10}, 91, 2},
                                            RowCase{"ShortRowGivesItsLastColumn", {20, 30}, 80, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace CoinTests

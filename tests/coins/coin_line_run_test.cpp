@@ -52,7 +52,7 @@ TEST_P(CoinLineRunTest, PoolsStayBoundedOverTenMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, CoinLineRunTest,
                          ::testing::Values(RunCase{"conveyor", false}, RunCase{"piggy", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace CoinTests

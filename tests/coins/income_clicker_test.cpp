@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"GearThatSpawnsNoCoin", true, true, false, 1, true, false},
                       StrikeCase{"LockedLine", true, false, true, 1, true, false},
                       StrikeCase{"OtherBoardInPlay", true, false, false, 2, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Board 2's strikers send a coin onto their line's path themselves, and only while the line is
 // open.

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, SpriteColourTest,
                                            ColourCase{"DefaultAgain", false, true},
                                            ColourCase{"DoubleIncome", true, false},
                                            ColourCase{"DoubleIncomeAgain", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace CoinTests

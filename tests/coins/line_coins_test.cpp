@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Incomes, ConveyorSpawnTest,
                                            SpawnCase{"OnTheThreshold", {2, 2, 2}, "1"},
                                            SpawnCase{"Between", {10, 10, 9.5}, "1"},
                                            SpawnCase{"Above", {10, 10, 10}, "2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(LineTest, ALockedLineThrowsNoCoin) {
     StartLevels(0, true, Slots({{6, 1}, {7, 1}, {8, 1}}));

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"ConveyorOneShort", false, {0, 1, 2, 3, 4}, {3, 4, 5}, 1},
                       PayCase{"PiggyFull", true, {0, 1, 2, 3, 4, 5, 6, 7}, {4, 5, 6, 7}, 2},
                       PayCase{"PiggyOneShort", true, {0, 1, 2, 3, 4, 5, 6}, {4, 5, 6, 7}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Line 1 of the conveyor board with slots 3 and 4 filled and a waiting gear.
 class LineFillTest : public LineTest {

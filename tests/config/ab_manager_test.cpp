@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1,2147483648",
                        {1, 8, 11, 14},
                        true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Fraction", "expandAreaPrice", 2.5, "2.5"},
                       RefusedCase{"FallingIncomeCosts", "incomeCostDifference", -2000, "-2000"},
                       RefusedCase{"FallingGearCosts", "gearCostMultiplierPerLevel", -1, "-1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct SplashWaitCase {
     const char* name;
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SplashWaitTest,
                                            SplashWaitCase{"TopOfTheRange", 10, 10, ""},
                                            SplashWaitCase{"None", 0, 0, ""},
                                            SplashWaitCase{"Within", 7.5, 7.5f, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ABManagerTest, AWholeNumberStandsForAPriceTextAndAZeroStepIsKept) {
     remote.Set("expandAreaPrice", 3000);

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnCase{"ReturnObjectWaitsItsTime", 0, true, 2.5f, 2.5},
                       ReturnCase{"ReturnObjectOverridesThePool", 5, true, 2.5f, 2.5},
                       ReturnCase{"NeitherKeepsItTaken", 0, false, 2.5f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(PoolTest, ReleasingEarlyCancelsTheAutomaticReturn) {
     cPool& pool = MakePool({Describe("coin", 1)});

@@ -138,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VariantCase{"WholeObject", DuplicatePolicy::DestroyObject, false, false},
                       VariantCase{"OwnComponent", DuplicatePolicy::DestroyComponent, false, true},
                       VariantCase{"KeptAcrossLoads", DuplicatePolicy::DestroyObject, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace CoreTests

@@ -16,8 +16,8 @@ using Core::StateModule::Models::IState;
 // Writes its steps and the handler's notices into one shared journal.
 class NamedState : public IState {
 public:
-    NamedState(std::string name, std::vector<std::string>& journal)
-        : name(std::move(name)), journal_(journal) {}
+    NamedState(std::string stateName, std::vector<std::string>& journal)
+        : name(std::move(stateName)), journal_(journal) {}
     void Begin() override { journal_.push_back("begin " + name); }
     void Complete() override { journal_.push_back("complete " + name); }
     std::string name;

@@ -135,7 +135,7 @@ const ButtonCase kButtonCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIPressOnButton, ::testing::ValuesIn(kButtonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct CoverCase {
     const char* name;
@@ -176,7 +176,7 @@ const CoverCase kCoverCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIPressUnderCover, ::testing::ValuesIn(kCoverCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(UIPress, ScrollViewClipsItsContentForPresses) {
     int presses = 0;

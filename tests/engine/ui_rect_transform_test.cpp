@@ -106,7 +106,7 @@ TEST_P(RectTransformMath, ScreenRect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RectTransformMath, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RectTransform, AnchoredPositionIsTheLocalPosition) {
     engine::World world;

@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Boosts, BoostOnTheOtherBoardTest,
                                            BoardMove{kAutoClicker, 2, 1},
                                            BoardMove{kDoubleIncome, 1, 2},
                                            BoardMove{kDoubleIncome, 2, 1}),
-                         [](const auto& info) {
-                             return std::string(info.param.boost.name) + "From" +
-                                    std::to_string(info.param.grantedOn) + "To" +
-                                    std::to_string(info.param.endsOn);
+                         [](const auto& tested) {
+                             return std::string(tested.param.boost.name) + "From" +
+                                    std::to_string(tested.param.grantedOn) + "To" +
+                                    std::to_string(tested.param.endsOn);
                          });
 
 using DoubleIncomeTest = BoostGame;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BootCase{"UnknownComponent", kProject,
                  R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
                  "NoSuchThing"}),
-    [](const ::testing::TestParamInfo<BootCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BootCase>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace GameTests

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"FreeLevelOneRefused", {1, 1, 1}, 1, false, {1, 1, 1}},
                       ReplaceCase{"OfferFirstOfTheLowest", {3, 1, 1}, 4, true, {3, 4, 1}},
                       ReplaceCase{"OfferNoneBelow", {2, 2, 2}, 2, true, {2, 2, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(GearBuyingTest, AnOfferedGearInAFreeSlotReportsTheWallet) {
     prefs.SetString("money", "1234");

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"Short", {1, 2, 3}, 250, {1, 2, 3}},
                       CostCase{"AtTheTop", Concat(std::vector<int64_t>(12, kMax - 1), {0, 0}), 5,
                                Concat(std::vector<int64_t>(12, kMax - 1), {kMax, kMax})}),
-    [](const ::testing::TestParamInfo<CostCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CostCase>& tested) { return tested.param.name; });
 
 TEST_F(GameTest, TemplateTablesAreContinuedAtStart) {
     StartGame();

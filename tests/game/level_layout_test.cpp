@@ -81,8 +81,8 @@ TEST_P(LayoutTest, BoardOneIsInViewAndBoardTwoAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, LayoutTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Piggy" : "Conveyor");
+                         [](const ::testing::TestParamInfo<bool>& tested) {
+                             return std::string(tested.param ? "Piggy" : "Conveyor");
                          });
 
 }  // namespace

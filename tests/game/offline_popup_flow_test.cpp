@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HoursAway{"TwoHoursFiftyNine", 2 * kHour + 59 * kMinute, 2 + 59.0f / 60},
                       HoursAway{"FiveHoursIsCapped", 5 * kHour, 3},
                       HoursAway{"ADayAndTenMinutesCountsWhole", 24 * kHour + 10 * kMinute, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct ShortAbsence {
     const char* name;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortAbsence{"TwoWholeHoursAreOffered", 2 * kHour, true, 0},
                       ShortAbsence{"AFewSecondsPayNothing", 20, false, 0},
                       ShortAbsence{"AClockMovedBackPaysNothing", -3 * kHour, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(OfflinePopUpTest, TheTakeOnlyButtonShowsAfterTheWaitAndPaysThePlainAmount) {
     OpenWithThreeHours();
@@ -263,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
             TwoAbsences{"EachIsHeldAtThreeHours", 5 * kHour, 4 * kHour, 360},
             TwoAbsences{"SecondsAddNothing", 2 * kHour + 30 * kMinute, 20, 150},
             TwoAbsences{"AClockMovedBackAddsNothing", 2 * kHour + 30 * kMinute, -kHour, 150})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) ? "Open" : "Waiting") +
-               std::get<1>(info.param).name;
+    [](const auto& tested) {
+        return std::string(std::get<0>(tested.param) ? "Open" : "Waiting") +
+               std::get<1>(tested.param).name;
     });
 
 // The triple claim's advert is left for ten minutes: the claim pays the three hours it was

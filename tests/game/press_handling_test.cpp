@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PressCase{"Playing", false, 1, true, {static_cast<int>(HapticManager::HapticType::soft)}},
         PressCase{"InMenu", true, 1, false, {}}, PressCase{"VibrationOff", false, 0, true, {}}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PressCase>& tested) { return tested.param.name; });
 
 // Frames of 1/64 s add up exactly, so the window's edge falls on a frame.
 class BoostWindowTest : public GameTest {

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagTypeCase{"Two", 2, "GameSceneConveyor", true},
                       FlagTypeCase{"Word", "yes", "GameSceneConveyor", true},
                       FlagTypeCase{"List", nlohmann::json::array({1}), "GameSceneConveyor", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(GameTest, SplashWaitsTheRemoteTimeAndItsHolderSurvives) {
     remote.Set("splashWaitTime", 1.0);

@@ -160,7 +160,7 @@ TEST_P(UpgradesTest, AnEntryBelowZeroIsNeverSold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, UpgradesTest, ::testing::ValuesIn(kUpgrades),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& tested) { return std::string(tested.param.key); });
 
 class NewGameUpgradeTest : public GameTest {};
 

@@ -89,7 +89,7 @@ TEST_P(SteadyFramesTest, DISABLED_SteadyFramesWithLiveCoinsAllocateNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SteadyFramesTest, ::testing::Values(BoardCase{"Conveyor", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace HeapTests

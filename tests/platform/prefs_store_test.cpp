@@ -80,12 +80,12 @@ const std::vector<SemanticsCase> kSemantics = {
 TYPED_TEST(PrefsStoreTest, ReadsFollowTheLastWriteAndItsKind) {
     for (const SemanticsCase& c : kSemantics) {
         SCOPED_TRACE(c.name);
-        auto store = this->maker.Make();
+        auto made = this->maker.Make();
         for (const PrefValue& value : c.writes) {
-            test::WritePref(*store, "key", value);
+            test::WritePref(*made, "key", value);
         }
-        EXPECT_EQ(Read(*store, "key", c.def), c.expected);
-        EXPECT_EQ(store->HasKey("key"), !c.writes.empty());
+        EXPECT_EQ(Read(*made, "key", c.def), c.expected);
+        EXPECT_EQ(made->HasKey("key"), !c.writes.empty());
     }
 }
 

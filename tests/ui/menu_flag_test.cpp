@@ -67,7 +67,7 @@ TEST_P(OfferOverMenuTest, AnsweringAnOfferOverTheUpgradeMenuKeepsTheBoardBlocked
 INSTANTIATE_TEST_SUITE_P(Answers, OfferOverMenuTest,
                          ::testing::Values(Answer{"NoThanks", &NoThanksOf, 0.1},
                                            Answer{"Claim", &ClaimOf, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Two offers open together: the flag stays until the second one is answered too.
 TEST_F(MenuFlagTest, TheFlagStaysUntilTheLastOfTwoOpenOffersCloses) {

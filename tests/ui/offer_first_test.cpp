@@ -191,8 +191,8 @@ TEST_F(OfferGame, TheOfferTextsShowTheBoostDurations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, FirstOfferTest, ::testing::ValuesIn(kFirstOffers),
-                         [](const auto& info) {
-                             return std::string(info.param.holder).substr(14);
+                         [](const auto& tested) {
+                             return std::string(tested.param.holder).substr(14);
                          });
 
 }  // namespace

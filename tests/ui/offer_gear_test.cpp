@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Merges, GearOfferMergeTest,
                                            MergeCase{"NoNewBest", 5, 7, 1, false},
                                            MergeCase{"AtTheThreshold", 3, 3, 1, false},
                                            MergeCase{"JustAboveTheThreshold", 4, 4, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(GearOfferTest, ShowsTheGearBelowTheBestAndTheNoThanksLater) {
     MergeTwo(5, 5, 4);

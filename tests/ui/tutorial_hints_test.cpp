@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         PulseCase{"TapToEarn", 2, Spot::TrainPlace, 0, 1.2f, {false, true, false}},
         PulseCase{"BuyASecondGear", 3, Spot::BuyButton, 0.03f, 1.2f, {true, false, false}},
         PulseCase{"TapAgain", 6, Spot::TrainPlace, 0, 1.2f, {false, true, false}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 // A dragging hint from a save at its step.
 struct DragCase {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DragHintTest,
                                                     Spot::FirstGear,
                                                     Spot::TrainPlace,
                                                     {false, false, false}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST_F(HintTest, WithNoGearToPointAtTheHandWaitsHidden) {
     StartAt(4, {{"gearLevelsPerPlace0", 1}});

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"FivePresses", 6, "0", false, 5, 6, {}},
                       PressCase{"TheSixthPress", 6, "0", false, 6, 7, {{7, "0"}}},
                       PressCase{"SixPressesInAMenu", 6, "0", true, 6, 6, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 // A waiting gear dropped on an in-game slot in a step that asks for the drop.
 struct DropCase {
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropStepTest,
                                            DropCase{"FirstDropOnThePlace", 1, 0, 2},
                                            DropCase{"MergedDropElsewhere", 5, 2, 5},
                                            DropCase{"MergedDropOnThePlace", 5, 0, 6}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 // The buy button pressed in a step that waits for a drop or a tap: nothing is bought, though
 // in the tapping step the press still counts as a tap.

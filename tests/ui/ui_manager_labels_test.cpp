@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, WalletTest,
                                            WalletCase{"Thousands", 1234.56, "1.2K"},
                                            WalletCase{"RoundedUpWithinK", 999950, "1000.0K"},
                                            WalletCase{"Beyond64Bits", 1e19, "9.2Q"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Gears with a given income, listed as turning, driven by a given number of main gears.
 class IncomeTest : public LabelsTest {

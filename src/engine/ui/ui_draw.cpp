@@ -15,14 +15,18 @@ bool IsLockedControl(const GameObject& object, const UIGroupState& group) {
 }
 
 void DrawNode(const UINode& node, const std::function<void(const UIDrawItem&)>& draw) {
-    for (const auto& component : node.object.components()) {
+    // By index up to the count at the start: a draw may add components.
+    const auto& components = node.object.components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Component* component = components[i].get();
         if (!component->isActiveAndEnabled()) continue;
         UIDrawItem item{&node.object, nullptr, nullptr, node.rect, node.clip, node.space.scale};
-        if (auto* image = dynamic_cast<const Image*>(component.get())) {
+        if (auto* image = dynamic_cast<const Image*>(component)) {
             item.image = image;
             item.alpha = image->color.a * node.group.alpha;
             item.isDimmed = IsLockedControl(node.object, node.group);
-        } else if (auto* label = dynamic_cast<const Label*>(component.get())) {
+        } else if (auto* label = dynamic_cast<const Label*>(component)) {
             item.label = label;
             item.alpha = label->color.a * node.group.alpha;
         } else {

@@ -26,7 +26,8 @@ struct UIDrawItem {
 
 // Visits every enabled image and label of the active canvases in draw order: canvases by
 // sorting order, their elements in hierarchy order (one object's in component order).
-// `draw` must not change the hierarchy.
+// `draw` may change the hierarchy; the walk still goes over the objects as they stood when it
+// began.
 void ForEachDrawable(World& world, const std::function<void(const UIDrawItem&)>& draw);
 
 }  // namespace engine

@@ -25,7 +25,39 @@ bool IsClipping(const GameObject& object) {
     return scroll && scroll->enabled();
 }
 
+void CollectChildren(std::size_t parentAt, std::vector<UINode>& out) {
+    // Nodes are reached by index: `out` moves as it grows.
+    const GameObject& parent = out[parentAt].object;
+    for (const auto& child : parent.children()) {
+        // A nested canvas is an overlay of its own, walked when its turn comes.
+        if (!child->activeInHierarchy() || child->GetComponent<Canvas>()) continue;
+        out.push_back(ChildNode(*child, out[parentAt]));
+        CollectChildren(out.size() - 1, out);
+    }
+}
+
+std::vector<UINode> spareNodes;
+
 }  // namespace
+
+namespace detail {
+
+std::vector<UINode> BorrowNodeList() {
+    std::vector<UINode> nodes = std::move(spareNodes);
+    nodes.clear();
+    return nodes;
+}
+
+void ReturnNodeList(std::vector<UINode> nodes) {
+    if (nodes.capacity() > spareNodes.capacity()) spareNodes = std::move(nodes);
+}
+
+void CollectNodes(Canvas& canvas, std::vector<UINode>& out) {
+    out.push_back(CanvasNode(canvas));
+    CollectChildren(out.size() - 1, out);
+}
+
+}  // namespace detail
 
 void CollectCanvases(World& world, std::vector<Canvas*>& out) {
     out.clear();

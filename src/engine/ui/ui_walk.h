@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -30,25 +31,23 @@ UINode CanvasNode(Canvas& canvas);
 UINode ChildNode(GameObject& child, const UINode& parent);
 
 namespace detail {
-template <class Visit>
-void WalkChildren(const UINode& node, Visit& visit) {
-    for (const auto& child : node.object.children()) {
-        // A nested canvas is an overlay of its own, walked when its turn comes.
-        if (!child->activeInHierarchy() || child->GetComponent<Canvas>()) continue;
-        UINode childNode = ChildNode(*child, node);
-        visit(static_cast<const UINode&>(childNode));
-        WalkChildren(childNode, visit);
-    }
-}
+// The canvas and its active objects in draw order. Lists are lent out and given back so that
+// walks allocate nothing once warm; a nested walk is lent a list of its own.
+std::vector<UINode> BorrowNodeList();
+void ReturnNodeList(std::vector<UINode> nodes);
+void CollectNodes(Canvas& canvas, std::vector<UINode>& out);
 }  // namespace detail
 
 // Visits the canvas and its active objects in draw order, each before its children and after
-// its earlier siblings, so later visits lie on top. `visit` must not change the hierarchy.
+// its earlier siblings, so later visits lie on top. `visit` may change the hierarchy: the walk
+// goes over the objects as they stood when it began, each once.
 template <class Visit>
 void WalkCanvas(Canvas& canvas, Visit&& visit) {
-    UINode root = CanvasNode(canvas);
-    visit(static_cast<const UINode&>(root));
-    detail::WalkChildren(root, visit);
+    std::vector<UINode> nodes = detail::BorrowNodeList();
+    detail::CollectNodes(canvas, nodes);
+    for (const UINode& node : nodes)
+        visit(node);
+    detail::ReturnNodeList(std::move(nodes));
 }
 
 }  // namespace engine

@@ -62,7 +62,7 @@ TEST_P(AnimationTest, OpensAndClosesToItsPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AnimationTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.type); });
+                         [](const auto& tested) { return std::string(tested.param.type); });
 
 }  // namespace
 }  // namespace KitTests
