@@ -140,12 +140,12 @@ void InvariantWatch::CheckPools(double gameTime) {
 
 void InvariantWatch::CheckMemory(double gameTime) {
     lastResidentKiB_ = ResidentKiB();
-    if (gameTime < kWarmSeconds) return;
+    if (gameTime < warmSeconds_) return;
     if (warmResidentKiB_ == 0) warmResidentKiB_ = lastResidentKiB_;
     if (lastResidentKiB_ - warmResidentKiB_ <= kMaxGrowthKiB) return;
     Fail("memory", gameTime,
-         "resident memory grew from " + std::to_string(warmResidentKiB_) + " KiB after the first " +
-             "hour to " + std::to_string(lastResidentKiB_) + " KiB");
+         "resident memory grew from " + std::to_string(warmResidentKiB_) + " KiB at game second " +
+             Number(warmSeconds_) + " to " + std::to_string(lastResidentKiB_) + " KiB");
 }
 
 void InvariantWatch::Fail(const std::string& kind, double gameTime, const std::string& what) {
