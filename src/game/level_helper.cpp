@@ -159,6 +159,7 @@ void LevelHelper::ReassignGears() {
     RebuildSlots(score->gearLevelsPerPlace, HoldersOf(gearPlaceParents), false, rebuilt);
     RebuildSlots(score->gearLevelsPerPlaceLv2, HoldersOf(gearPlaceParentsLv2), false, rebuilt);
     score->gears = std::move(rebuilt);
+    _hasRestoredBoard = true;
 }
 
 void LevelHelper::RebuildSlots(const std::vector<int>& savedLevels,

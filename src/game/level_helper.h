@@ -67,6 +67,9 @@ public:
     // Puts a pooled gear of the saved level into every slot of the saved board that is not
     // empty; the rebuilt gears replace ScoreManager.gears.
     void ReassignGears();
+    // False until ReassignGears has run: a gear given before then would take a slot that the
+    // saved board fills, and be rebuilt a second time, uncounted, from the snapshot.
+    bool HasRestoredBoard() const { return _hasRestoredBoard; }
     // Continues the income and gear-speed cost tables beyond their first twelve entries.
     void AssignUpgradeCostValues();
     // Reopens the multiplier lines saved as open, from line 2 on.
@@ -87,6 +90,8 @@ private:
     // Fills each slot whose saved level is above 0 with a pooled gear of that level.
     void RebuildSlots(const std::vector<int>& savedLevels, const std::vector<ObjectHandle>& holders,
                       bool isInGame, std::vector<engine::Handle<OutsideGear>>& rebuilt) const;
+
+    bool _hasRestoredBoard = false;
 };
 
 }  // namespace Spindrel

@@ -47,10 +47,11 @@ int32_t TutorialPhase() {
     return ui ? ui->tutorialPhase : kFirstGearPhase;
 }
 
-// The waiting slots of board 1 or 2; none for another board or before the level root exists.
+// The waiting slots of board 1 or 2; none for another board, or before the level root exists
+// and has put the saved board back.
 const Places* WaitingPlaces(int32_t board) {
     const LevelHelper* root = ScoreManager::LevelRoot();
-    if (!root) return nullptr;
+    if (!root || !root->HasRestoredBoard()) return nullptr;
     if (board == kFirstBoard) return &root->gearPlaceParents;
     if (board == kSecondBoard) return &root->gearPlaceParentsLv2;
     return nullptr;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -32,6 +33,14 @@ std::optional<double> NumberParam(const platform::AnalyticsRecord& record, std::
         if (const int32_t* whole = std::get_if<int32_t>(&value)) return *whole;
     }
     return std::nullopt;
+}
+
+// The three are kept as separate running sums of the same amounts, so at late-game sizes they
+// part by a few units in the last place. A billionth of the earnings is far beyond that
+// rounding; an amount booked on one side only shows unless it is smaller still.
+bool IsSumOf(double total, double first, double second) {
+    constexpr double kRelativeSlack = 1e-9;
+    return std::fabs(first + second - total) <= kRelativeSlack * std::max(1.0, std::fabs(total));
 }
 
 std::string Number(double value) {
@@ -89,7 +98,7 @@ void InvariantWatch::CheckPlayReports(host::RunContext& context) {
         const std::optional<double> money = NumberParam(record, "current_money");
         if (!earn || !spend || !money) {
             Fail("play report", record.t, "a play report lacks a money figure");
-        } else if (*spend + *money != *earn || *spend < 0 || *money < 0) {
+        } else if (!IsSumOf(*earn, *spend, *money) || *spend < 0 || *money < 0) {
             Fail("play report", record.t,
                  "total_spend " + Number(*spend) + " + current_money " + Number(*money) +
                      " is not total_earn " + Number(*earn));
@@ -140,12 +149,12 @@ void InvariantWatch::CheckPools(double gameTime) {
 
 void InvariantWatch::CheckMemory(double gameTime) {
     lastResidentKiB_ = ResidentKiB();
-    if (gameTime < kWarmSeconds) return;
+    if (gameTime < warmSeconds_) return;
     if (warmResidentKiB_ == 0) warmResidentKiB_ = lastResidentKiB_;
     if (lastResidentKiB_ - warmResidentKiB_ <= kMaxGrowthKiB) return;
     Fail("memory", gameTime,
-         "resident memory grew from " + std::to_string(warmResidentKiB_) + " KiB after the first " +
-             "hour to " + std::to_string(lastResidentKiB_) + " KiB");
+         "resident memory grew from " + std::to_string(warmResidentKiB_) + " KiB at game second " +
+             Number(warmSeconds_) + " to " + std::to_string(lastResidentKiB_) + " KiB");
 }
 
 void InvariantWatch::Fail(const std::string& kind, double gameTime, const std::string& what) {

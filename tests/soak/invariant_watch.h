@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,13 +12,16 @@ namespace soak {
 // Checks the game at every game minute of a run: money never below 0, wealth never below
 // money, every play report's "total_spend" + "current_money" equal to its "total_earn", the
 // per-level gear counts equal to the gears on the boards, every pool within its bound, and the
-// resident memory flat once the first game hour has passed. Each broken rule is kept once per
-// kind, with the game time it was first seen.
+// resident memory flat once the first game hour (the first third of a shorter run) has passed.
+// Each broken rule is kept once per kind, with the game time it was first seen.
 class InvariantWatch : public host::RunObserver {
 public:
     static constexpr std::size_t kMaxIdlePerPool = 2048;
     static constexpr long kMaxGrowthKiB = 32 * 1024;
     static constexpr double kWarmSeconds = 3600;
+
+    explicit InvariantWatch(double runSeconds)
+        : warmSeconds_(std::min(kWarmSeconds, runSeconds / 3)) {}
 
     void AfterFrame(host::RunContext& context) override;
     void OnEnd(host::RunContext& context) override;
@@ -40,6 +44,7 @@ private:
     void CheckMemory(double gameTime);
     void Fail(const std::string& kind, double gameTime, const std::string& what);
 
+    double warmSeconds_;
     double nextMinute_ = 60;
     double gearRecheckTime_ = -1;  // game time of a pending second look, or none
     int minutesChecked_ = 0;

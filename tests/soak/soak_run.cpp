@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "host/host_services.h"
+#include "host/run.h"
+#include "host/script.h"
 #include "invariant_watch.h"
 #include "sim/bot.h"
 #include "sim/fast_mode.h"
 #include "sim/options.h"
-#include "host/run.h"
-#include "host/script.h"
-#include "host/host_services.h"
 #include "sim/service_settings.h"
 
 int main(int argc, char** argv) {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     host::Run run({options->seed, options->fps, *options->seconds}, *services, script);
     sim::Bot bot(std::max(1, options->fps / 4));
     sim::FastMode fastMode;
-    soak::InvariantWatch watch;
+    soak::InvariantWatch watch(*options->seconds);
     run.AddObserver(bot);
     if (options->isFast) run.AddObserver(fastMode);
     run.AddObserver(watch);
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "%d game minutes and %d play reports checked; resident memory %ld KiB, %ld KiB "
-        "after the first hour\n",
+        "when warm\n",
         watch.minutesChecked(), watch.playReportsChecked(), watch.residentKiB(),
         watch.warmResidentKiB());
     for (const std::string& failure : watch.failures()) {
