@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    (void)sim::ReadScript(text, error);
-    (void)sim::ParseDuration(text, error);
+    (void)host::ReadScript(text, error);
+    (void)host::ParseDuration(text, error);
     return 0;
 }

@@ -236,10 +236,6 @@ std::optional<Command> WatchDoubleIncomeAdvert(const BotView& view) {
     return WatchAdvertFor(view, "x2IncomeButton");
 }
 
-std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
-    return HasFreePlace(view) ? WatchAdvertFor(view, "FreeGearButton") : std::nullopt;
-}
-
 }  // namespace
 
 // Pop-ups and the upgrade menu first, since they hold the board while open; then the presses
@@ -247,7 +243,8 @@ std::optional<Command> WatchFreeGearAdvert(const BotView& view) {
 // a player lengthens it first; then the moves between the boards and the areas, which widen
 // the board; then the adverts, a free gear before the boosts since it pays more in runs of the
 // shipped values; a sale once a locked board leaves nothing else; the upgrades and a bought
-// gear; last, with nothing else to do, mending a parted train.
+// gear, after a sale that keeps room for it; last, with nothing else to do, mending a parted
+// train.
 const std::vector<BotAction>& BotActions() {
     static const std::vector<BotAction> actions = {
         {"claim offline earnings", ClaimOfflineEarnings},
@@ -268,6 +265,7 @@ const std::vector<BotAction>& BotActions() {
         {"watch double-income advert", WatchDoubleIncomeAdvert, true},
         {"sell gear", SellGear},
         {"open upgrade menu", OpenUpgradeMenu},
+        {"make room", MakeRoom},
         {"buy gear", BuyGear},
         {"close train gap", CloseTrainGap},
     };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "board/gear_place.h"
@@ -67,8 +68,20 @@ BoardRoom RoomOf(const BotView& view, int board) {
     const auto* level = view.targets.level;
     if (!level) return {};
     const Levels levels = LevelsOn(view, *level, board);
-    const auto hasEmpty = [](const std::vector<int>& v) { return std::ranges::count(v, 0) > 0; };
-    return {hasEmpty(levels.places), hasEmpty(levels.slots), HasMerge(levels)};
+    const auto empties = [](const std::vector<int>& v) {
+        return static_cast<int>(std::ranges::count(v, 0));
+    };
+    const int emptyPlaces = empties(levels.places);
+    const int emptySlots = empties(levels.slots);
+    BoardRoom room{emptyPlaces > 0, emptySlots > 0, HasMerge(levels), emptyPlaces + emptySlots, {}};
+    for (const std::vector<int>* group : {&levels.places, &levels.slots}) {
+        std::ranges::copy_if(*group, std::back_inserter(room.levels), [](int l) { return l > 0; });
+    }
+    const auto* score = Spindrel::Managers::ScoreManager::Instance.Get();
+    room.isComplete =
+        score && !levels.slots.empty() &&
+        std::ranges::all_of(levels.slots, [&](int l) { return l >= score->maxGearLevelLimit; });
+    return room;
 }
 
 bool IsLocked(const BoardRoom& room) {

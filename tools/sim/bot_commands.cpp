@@ -36,6 +36,10 @@ bool IsTutorialDone() {
     return ui && ui->tutorialPhase > Spindrel::SavedKeys::kLastTutorialPhase;
 }
 
+bool IsPlayedAfterTutorial(const BotView& view) {
+    return HasStarted(view) && !view.game.isInMenu && IsTutorialDone();
+}
+
 bool WatchesAdverts(const BotView& view) {
     return view.ads.result == "finished";
 }

@@ -18,6 +18,8 @@ namespace sim {
 bool HasStarted(const BotView& view);
 // A new player follows the tutorial's hand before looking at the rest of the game.
 bool IsTutorialDone();
+// The board can be played: the game has started, no menu is open and the tutorial is over.
+bool IsPlayedAfterTutorial(const BotView& view);
 // The run's adverts play to the end, so watching one earns its reward.
 bool WatchesAdverts(const BotView& view);
 // An advert would earn its reward now (the run's adverts finish and one is loaded) and the bot

@@ -6,7 +6,6 @@
 #include "board/gear_place.h"
 #include "board/gear_rotate_parent.h"
 #include "board/outside_gear.h"
-#include "board/sell_spot.h"
 #include "engine/game_object.h"
 #include "game/level_helper.h"
 #include "game/score_manager.h"
@@ -20,10 +19,6 @@ using Spindrel::Managers::ScoreManager;
 
 constexpr float kNeighbourReach = 1.25f;  // times the closest spacing of two train slots
 
-bool IsPlayedAfterTutorial(const BotView& view) {
-    return HasStarted(view) && !view.game.isInMenu && IsTutorialDone();
-}
-
 // One open train slot of the played board.
 struct TrainSlot {
     int index = 0;  // in the level root's list
@@ -35,6 +30,7 @@ struct TrainSlot {
 
 std::vector<TrainSlot> TrainOf(const BotView& view, const Spindrel::LevelHelper& level) {
     const ScoreManager* score = ScoreManager::Instance.Get();
+    if (!score) return {};
     const bool isSecond = view.game.currentLevel == 2;
     const auto& turned = isSecond ? score->rotatingGearsLv2 : score->rotatingGears;
     std::vector<const engine::GameObject*> starts;
@@ -77,14 +73,13 @@ bool IsReached(const TrainSlot& slot, const std::vector<TrainSlot>& train, float
            });
 }
 
-// The place a gear is dragged from, with its level; waiting gears first.
-struct Held {
-    Target from;
-    int level = 0;
-};
+}  // namespace
 
-std::vector<Held> MovableGears(const BotView& view, const Spindrel::LevelHelper& level) {
+std::vector<Held> MovableGears(const BotView& view) {
     std::vector<Held> gears;
+    const auto* root = view.targets.level;
+    if (!root || !ScoreManager::Instance.Get()) return gears;
+    const Spindrel::LevelHelper& level = *root;
     const bool isSecond = view.game.currentLevel == 2;
     const auto& places = isSecond ? level.gearPlaceParentsLv2 : level.gearPlaceParents;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -100,8 +95,6 @@ std::vector<Held> MovableGears(const BotView& view, const Spindrel::LevelHelper&
     }
     return gears;
 }
-
-}  // namespace
 
 std::optional<Command> CloseTrainGap(const BotView& view) {
     const auto* level = view.targets.level;
@@ -123,32 +116,30 @@ std::optional<Command> CloseTrainGap(const BotView& view) {
     return Drag(Target::Slot(cut->index), Target::Slot(gap->index), view);
 }
 
+namespace {
+
+// Board 1 has more to make: board 2 is complete while board 1 is not, or board 2 is locked while
+// board 1 has room. A locked board can be sold free again, so it still counts against a
+// complete one.
+bool IsFirstBoardBetter(const BotView& view) {
+    const BoardRoom first = RoomOf(view, 1);
+    const BoardRoom second = RoomOf(view, 2);
+    if (first.isComplete) return false;
+    return second.isComplete || (IsLocked(second) && !IsLocked(first));
+}
+
+}  // namespace
+
 std::optional<Command> BackToFirstBoard(const BotView& view) {
     if (view.game.currentLevel != 2 || !IsPlayedAfterTutorial(view)) return std::nullopt;
-    if (!IsLocked(RoomOf(view, 2)) || IsLocked(RoomOf(view, 1))) return std::nullopt;
+    if (!IsFirstBoardBetter(view)) return std::nullopt;
     return TapIfPressable(view, "firstLevelButton");
 }
 
 bool IsWorthMovingToSecondBoard(const BotView& view) {
     const ScoreManager* score = ScoreManager::Instance.Get();
     if (!score || score->isNextLevelUnlocked != 1) return true;
-    return !IsLocked(RoomOf(view, 2)) || IsLocked(RoomOf(view, 1));
-}
-
-std::optional<Command> SellGear(const BotView& view) {
-    const auto* level = view.targets.level;
-    const engine::GameObject* board = PlayedBoard(view);
-    if (!level || !board || !ScoreManager::Instance.Get() || !IsPlayedAfterTutorial(view)) {
-        return std::nullopt;
-    }
-    if (!IsLocked(RoomOf(view, view.game.currentLevel))) return std::nullopt;
-    const auto* spot = board->GetComponentInChildren<Spindrel::SellSpot>(true);
-    if (!spot || !spot->body || !spot->body->activeInHierarchy()) return std::nullopt;
-    const std::vector<Held> gears = MovableGears(view, *level);
-    // The first of the lowest: a waiting gear before a train gear of the same level.
-    const auto lowest = std::ranges::min_element(gears, {}, &Held::level);
-    if (lowest == gears.end()) return std::nullopt;
-    return Drag(lowest->from, Target::Obj(spot->body->Path()), view);
+    return !IsFirstBoardBetter(view);
 }
 
 }  // namespace sim
