@@ -44,20 +44,35 @@ float Angle(Quat a, Quat b) {
     return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
 }
 
-Quat Slerp(Quat a, Quat b, float t) {
+SlerpArc MakeArc(Quat a, Quat b) {
     float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
         d = -d;
     }
-    if (d > 0.9995f) {
+    SlerpArc arc{a, b};
+    arc.isNear = d > 0.9995f;
+    if (!arc.isNear) {
+        arc.theta = std::acos(d);
+        arc.sinTheta = std::sin(arc.theta);
+    }
+    return arc;
+}
+
+Quat ArcAt(const SlerpArc& arc, float t) {
+    const Quat& a = arc.from;
+    const Quat& b = arc.to;
+    if (arc.isNear) {
         return Quat{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)}
             .Normalized();
     }
-    float theta = std::acos(d);
-    float sa = std::sin((1 - t) * theta) / std::sin(theta);
-    float sb = std::sin(t * theta) / std::sin(theta);
+    float sa = std::sin((1 - t) * arc.theta) / arc.sinTheta;
+    float sb = std::sin(t * arc.theta) / arc.sinTheta;
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
+}
+
+Quat Slerp(Quat a, Quat b, float t) {
+    return ArcAt(MakeArc(a, b), t);
 }
 
 }  // namespace engine

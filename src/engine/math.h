@@ -121,6 +121,18 @@ float Angle(Quat a, Quat b);
 // Spherical interpolation along the shortest way.
 Quat Slerp(Quat a, Quat b, float t);
 
+// The parts of a Slerp that do not depend on `t`, for a caller that interpolates between the
+// same two rotations many times; ArcAt gives the same bits as Slerp.
+struct SlerpArc {
+    Quat from;
+    Quat to;  // on the short side of `from`
+    float theta = 0;
+    float sinTheta = 0;
+    bool isNear = false;  // so close that a normalised Lerp is used instead
+};
+SlerpArc MakeArc(Quat a, Quat b);
+Quat ArcAt(const SlerpArc& arc, float t);
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color a, Color b) = default;

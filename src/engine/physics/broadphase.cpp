@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/broadphase_grid.h"
+
 namespace engine {
 namespace {
 
@@ -40,16 +42,33 @@ void InsertionSort(std::vector<BroadphaseEntry>& entries, Less less) {
     }
 }
 
+// Fewer boxes are always swept.
+constexpr std::size_t kGridEntries = 64;
+
 }  // namespace
+
+Broadphase::Broadphase() : grid_(std::make_unique<BroadphaseGrid>()) {}
+Broadphase::~Broadphase() = default;
 
 void Broadphase::FindPairs(std::vector<BroadphaseEntry>& entries, std::size_t newCount,
                            std::vector<CandidatePair>& pairs) {
     order_.clear();
+    if (entries.size() >= kGridEntries && grid_->FindPairs(entries, pairs)) {
+        for (const BroadphaseEntry& e : entries)
+            order_.push_back(e.slot);
+        axis_ = -1;  // the order is no sweep's
+        return;
+    }
     if (entries.size() < 2) {
         for (const BroadphaseEntry& e : entries)
             order_.push_back(e.slot);
         return;
     }
+    Sweep(entries, newCount, pairs);
+}
+
+void Broadphase::Sweep(std::vector<BroadphaseEntry>& entries, std::size_t newCount,
+                       std::vector<CandidatePair>& pairs) {
     int axis = WidestAxis(entries);
     auto less = [axis](const BroadphaseEntry& a, const BroadphaseEntry& b) {
         float ma = Get(a.bounds.min, axis);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/shape.h"
@@ -21,11 +22,19 @@ struct CandidatePair {
     uint32_t second = 0;
 };
 
-// Sweep and prune along the axis on which the boxes spread most. The entries are handed over
-// each step; those that were there the step before come first in the order the last sweep
-// left them, so that sorting them again costs little when few moved.
+class BroadphaseGrid;
+
+// Sweep and prune along the axis on which the boxes spread most, or a grid for many boxes. The
+// entries are handed over each step; those that were there the step before come first in the
+// order the last sweep left them, so that sorting them again costs little when few moved.
+// Which of the two runs changes only the order of the pairs, never which pairs are found.
 class Broadphase {
 public:
+    Broadphase();
+    ~Broadphase();
+    Broadphase(const Broadphase&) = delete;
+    Broadphase& operator=(const Broadphase&) = delete;
+
     // The order of the last sweep, by slot.
     const std::vector<uint32_t>& lastOrder() const { return order_; }
     // Sorts `entries` (the last order first, then any new ones, of which there are `newCount`)
@@ -35,8 +44,12 @@ public:
                    std::vector<CandidatePair>& pairs);
 
 private:
+    void Sweep(std::vector<BroadphaseEntry>& entries, std::size_t newCount,
+               std::vector<CandidatePair>& pairs);
+
     int axis_ = -1;
     std::vector<uint32_t> order_;
+    std::unique_ptr<BroadphaseGrid> grid_;
 };
 
 }  // namespace engine

@@ -109,7 +109,8 @@ void TweenSystem::PlayChild(const SequenceEntry& entry, double time, bool isSile
     double t = std::clamp(time - child->delay, 0.0, playTime);
     bool isEnd = t >= playTime - kTweenTimeSlack;
     child->position = isEnd ? playTime : t;
-    ApplyTrack(child->track, EasedAt(*child, child->position));
+    child->loop = LoopNear(child->position, child->duration, child->loop);
+    ApplyTrack(child->track, EasedAt(*child, child->loop, child->position));
     bool wasComplete = std::exchange(child->isComplete, isEnd);
     if (isSilent) return;
     if (child->onUpdate) child->onUpdate();

@@ -22,6 +22,7 @@ struct TweenSlot {
     double delay = 0;
     double elapsed = 0;   // stepped so far, delay included
     double position = 0;  // time after the delay that was applied last
+    int64_t loop = 0;     // the loop of the last step, a hint for the next
     uint32_t generation = 1;
     uint32_t parent = kNoParent;  // the chain that plays it
     int loops = 1;                // -1: forever

@@ -61,6 +61,10 @@ uint32_t TweenSystem::TakeSlot() {
 
 // Killed slots are cleared only here, after every callback of the frame has returned.
 void TweenSystem::ReleaseKilled() {
+    if (!hasKilled_) return;
+    // Those made during this Update are released at the next.
+    hasKilled_ = std::any_of(pending_.begin(), pending_.end(),
+                             [this](uint32_t index) { return slots_[index].isKilled; });
     std::size_t kept = 0;
     for (uint32_t index : order_) {
         TweenSlot& slot = slots_[index];
@@ -170,7 +174,8 @@ void TweenSystem::MoveTo(uint32_t index, double time) {
     if (std::holds_alternative<SequenceTrack>(slot.track)) {
         AdvanceChain(index, slot.position, time);
     } else {
-        ApplyTrack(slot.track, EasedAt(slot, time));
+        slot.loop = LoopNear(time, slot.duration, slot.loop);
+        ApplyTrack(slot.track, EasedAt(slot, slot.loop, time));
     }
     slot.position = time;
 }
@@ -186,6 +191,7 @@ void TweenSystem::Finish(uint32_t index) {
 void TweenSystem::KillTree(uint32_t index) {
     TweenSlot& slot = slots_[index];
     slot.isKilled = true;
+    hasKilled_ = true;
     if (const auto* chain = std::get_if<SequenceTrack>(&slot.track)) {
         for (const SequenceEntry& entry : chain->entries) {
             if (Find({entry.slot, entry.generation})) KillTree(entry.slot);

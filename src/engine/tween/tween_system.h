@@ -70,6 +70,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::vector<SequenceEntry>> spareEntries_;
     std::vector<std::vector<Vec3>> sparePoints_;
+    bool hasKilled_ = false;  // since the last release
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void Start(RotationTrack& track, bool isRelative) {
     track.startEuler = track.start.EulerAngles();
     if (isRelative) track.toEuler = track.startEuler + track.toEuler;
     track.to = Quat::Euler(track.toEuler);
+    track.arc = MakeArc(track.start, track.to);
 }
 
 // Each swing heads roughly back the way the last came, by up to `randomness` degrees off.
@@ -121,7 +122,7 @@ void Apply(RotationTrack& track, float e) {
     if (e == 0.0f || e == 1.0f) {
         Write(track, e == 0.0f ? track.start : track.to);
     } else if (track.mode == RotateMode::Shortest) {
-        Write(track, Slerp(track.start, track.to, e));
+        Write(track, ArcAt(track.arc, e));
     } else {
         Write(track, Quat::Euler(Lerp(track.startEuler, track.toEuler, e)));
     }

@@ -44,6 +44,7 @@ struct RotationTrack {
     Quat start;
     Quat to;
     Vec3 startEuler;
+    SlerpArc arc;  // from start to to, once started
 };
 
 // Position offsets from the start, one per segment boundary, visited in turn; the first and

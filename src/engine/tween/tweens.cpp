@@ -20,7 +20,7 @@ Tween Moving(GameObject& target, TransformProperty property, Vec3 to, float dura
 }
 
 Tween Rotation(GameObject& target, bool isLocal, Vec3 toEuler, float duration, RotateMode mode) {
-    RotationTrack track{&target.transform(), isLocal, toEuler, mode, {}, {}, {}};
+    RotationTrack track{&target.transform(), isLocal, toEuler, mode, {}, {}, {}, {}};
     return Tweens().Add(&target, track, duration);
 }
 
