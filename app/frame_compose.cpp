@@ -2,7 +2,7 @@
 
 #include "app/locale.h"
 #include "app/shown_settings.h"
-#include "platform/ad_network.h"
+#include "platform/simulated_ad_network.h"
 
 namespace app {
 

@@ -6,12 +6,12 @@
 
 #include "engine/assets/template.h"
 #include "engine/prefs.h"
-#include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/deployment.h"
 #include "platform/json_remote_config.h"
 #include "platform/recording_services.h"
 #include "platform/services.h"
+#include "platform/simulated_ad_network.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/visual/rectangle_shape.h"
 #include "engine/visual/text_mesh.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 
 namespace Spindrel {
 

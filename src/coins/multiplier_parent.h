@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/visual/material.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 
 namespace engine {
 class Animator;

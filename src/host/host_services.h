@@ -8,7 +8,6 @@
 #include "engine/prefs.h"
 #include "host/ad_settings.h"
 #include "host/output_file.h"
-#include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/deployment.h"
 #include "platform/json_remote_config.h"
@@ -16,6 +15,7 @@
 #include "platform/memory_analytics.h"
 #include "platform/recording_services.h"
 #include "platform/services.h"
+#include "platform/simulated_ad_network.h"
 #include "platform/tee_analytics.h"
 
 namespace host {

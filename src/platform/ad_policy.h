@@ -3,10 +3,9 @@
 #include <optional>
 #include <string_view>
 
-namespace platform {
+#include "platform/ad_result.h"
 
-// How a rewarded advert ended, as the mediation service reports it.
-enum class BrindleRewardedAdResult : int { Failed = 0, Skipped = 1, Finished = 2 };
+namespace platform {
 
 // How the simulated advert network behaves. Times are seconds of real time.
 struct AdPolicy {

@@ -122,7 +122,20 @@ struct Services {
     std::filesystem::path saveExportFile{};
 };
 
-void InstallServices(const Services& services);
-const Services& CurrentServices();
+namespace detail {
+inline Services& InstalledServices() {
+    static Services installed;
+    return installed;
+}
+}  // namespace detail
+
+inline void InstallServices(const Services& services) {
+    detail::InstalledServices() = services;
+    engine::PlayerPrefs::Install(services.prefs);
+}
+
+inline const Services& CurrentServices() {
+    return detail::InstalledServices();
+}
 
 }  // namespace platform

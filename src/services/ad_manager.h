@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 
 namespace engine {
 class TemplateReader;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 #include "services/ad_manager.h"
 
 namespace Spindrel {

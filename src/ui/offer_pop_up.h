@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/ui/label.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 
 namespace Spindrel {
 

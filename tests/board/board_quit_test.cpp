@@ -20,7 +20,6 @@
 #include "game/level_helper.h"
 #include "game/score_manager.h"
 #include "host/game_host.h"
-#include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/deployment.h"
 #include "platform/headless_runner.h"
@@ -29,6 +28,7 @@
 #include "platform/memory_prefs_store.h"
 #include "platform/recording_services.h"
 #include "platform/services.h"
+#include "platform/simulated_ad_network.h"
 
 namespace BoardTests {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "host/game_host.h"
-#include "platform/ad_network.h"
 #include "platform/clocks.h"
 #include "platform/deployment.h"
 #include "platform/headless_runner.h"
@@ -17,6 +16,7 @@
 #include "platform/memory_analytics.h"
 #include "platform/memory_prefs_store.h"
 #include "platform/recording_services.h"
+#include "platform/simulated_ad_network.h"
 
 namespace GameTests {
 

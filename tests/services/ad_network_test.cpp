@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ad_network.h"
 #include "platform/ad_policy.h"
+#include "platform/simulated_ad_network.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "host/installed_services.h"
-#include "platform/ad_network.h"
 #include "platform/deployment.h"
 #include "platform/memory_analytics.h"
+#include "platform/simulated_ad_network.h"
 #include "services/ad_manager.h"
 #include "services/rewarded_flow.h"
 

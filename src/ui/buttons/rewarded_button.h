@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/component.h"
-#include "platform/ad_policy.h"
+#include "platform/ad_result.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "platform/ad_network.h"
+#include "platform/simulated_ad_network.h"
 
 #include <algorithm>
 #include <utility>
